@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/service.h"
+#include "engine/storage/files.h"
+
+namespace Quorlin {
+
+/// What the app asks of, and hears from, whatever hosts it.
+class Application : public Service<Application> {
+public:
+    enum class LoadingPriority { Normal, High };
+
+    explicit Application(Path dataFolder) : m_DataFolder(std::move(dataFolder)) {}
+
+    /// Where saved pages, preferences and caches live.
+    static const Path& DataFolder() { return Get().m_DataFolder; }
+    static void Quit() { Get().m_QuitRequested = true; }
+
+    /// Raised with true when the window gains the focus and with false when it loses it.
+    Event<bool> m_FocusChanged;
+    bool m_QuitRequested = false;
+    /// The host caps this at the display's refresh rate.
+    int m_TargetFrameRate = 60;
+    bool m_NeverSleep = false;
+    /// For hosts that load in the background; on a desktop a scene loads within one frame.
+    LoadingPriority m_LoadingPriority = LoadingPriority::Normal;
+
+private:
+    Path m_DataFolder;
+};
+
+}  // namespace Quorlin

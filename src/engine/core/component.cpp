@@ -1,0 +1,47 @@
+#include "engine/core/component.h"
+
+#include "engine/core/world.h"
+
+namespace Quorlin {
+
+void Component::SetEnabled(bool enabled) {
+    m_Enabled = enabled;
+    Refresh();
+}
+
+void Component::Destroy() { World::Get().m_DoomedComponents.emplace_back(*this); }
+
+Job Component::StartRoutine(Routine routine) {
+    if (!Owner().IsActive()) return {};
+    const Job job = Routine::Start(*this, std::move(routine));
+    // The first step may already have deactivated the object.
+    if (!Owner().IsActive()) job.Stop();
+    std::erase_if(m_Routines, [](const Job& other) { return !other.IsRunning(); });
+    m_Routines.push_back(job);
+    return job;
+}
+
+void Component::StopAllRoutines() {
+    for (const Job& job : m_Routines) job.Stop();
+}
+
+void Component::Refresh() {
+    if (!m_Wired || m_Ending) return;
+    if (!Owner().IsActive()) {
+        StopAllRoutines();
+    } else if (!std::exchange(m_Awake, true)) {
+        Awake();
+    }
+    const bool running = m_Enabled && !m_Ending && Owner().IsActive();
+    if (running == std::exchange(m_Running, running)) return;
+    running ? OnEnable() : OnDisable();
+}
+
+void Component::End() {
+    if (std::exchange(m_Ending, true)) return;
+    if (std::exchange(m_Running, false)) OnDisable();
+    if (m_Awake) OnDestroy();
+    Expire();
+}
+
+}  // namespace Quorlin

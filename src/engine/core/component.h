@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/routine.h"
+
+namespace Quorlin {
+
+class Object;
+struct DrawScope;
+
+/// A piece of behaviour or looks, owned by an object. It runs while it is enabled and its object is active.
+/// `Owner()` is not yet set in the constructor; use it from `Awake` on.
+class Component : public Trackable {
+public:
+    Object& Owner() const { return *m_Owner; }
+
+    bool IsEnabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    /// Awake, enabled and on an active object.
+    bool IsRunning() const { return m_Running; }
+
+    /// Removes this component, but not its object, at the end of the frame.
+    void Destroy();
+
+    /// Runs `routine` until it ends, or the object is deactivated or destroyed. Does nothing on an inactive object.
+    Job StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+protected:
+    /// Once, when the object is first active, even if the component is disabled. A scene or template is wired
+    /// completely before any of its components wakes.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void Start() {}
+    /// Every `Time::kFixedDelta` seconds.
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    /// When everything has moved, also in the frame in which the component was made.
+    virtual void BeforeDraw() {}
+    /// Changes how this object and its children are drawn.
+    virtual void PrepareDraw(DrawScope& /*scope*/) const {}
+    virtual void Draw(const DrawScope& /*scope*/) const {}
+    virtual void OnDisable() {}
+    /// Only for a component that woke. Other objects of a closing scene may be gone already.
+    virtual void OnDestroy() {}
+
+private:
+    friend class Object;
+    friend class World;
+    friend class DrawList;
+
+    /// Calls whichever of `Awake`, `OnEnable` and `OnDisable` is due.
+    void Refresh();
+    void End();
+
+    Object* m_Owner = nullptr;
+    std::vector<Job> m_Routines;
+    bool m_Enabled = true;
+    bool m_Wired = false;
+    bool m_Awake = false;
+    bool m_Running = false;
+    bool m_Started = false;
+    bool m_Ending = false;
+};
+
+}  // namespace Quorlin

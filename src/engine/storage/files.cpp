@@ -1,0 +1,115 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <set>
+
+#include "engine/core/log.h"
+
+namespace Quorlin::Files {
+namespace {
+
+/// Damaged files that could not be moved away, and so must not be replaced either.
+std::set<Path> g_Protected;
+
+/// Writes and flushes the bytes beside `file`. The name is the same for a whole folder, so that interrupted saves
+/// cannot pile up.
+std::optional<Path> WriteTemporary(const Path& file, std::string_view bytes) {
+    if (file.has_parent_path() && !CreateFolder(file.parent_path())) return std::nullopt;
+    const Path temporary = file.parent_path() / ".saving.tmp";
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int error = descriptor < 0 ? errno : 0;
+    while (error == 0 && !bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(written);
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (error == 0 && fsync(descriptor) != 0) error = errno;
+    if (descriptor >= 0 && close(descriptor) != 0 && error == 0) error = errno;
+    if (error == 0) return temporary;
+
+    Log::Error("Cannot write {}: {}", file.string(), std::strerror(error));
+    unlink(temporary.c_str());
+    return std::nullopt;
+}
+
+bool Commit(const Path& temporary, const Path& file) {
+    if (rename(temporary.c_str(), file.c_str()) == 0) return true;
+    Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+    unlink(temporary.c_str());
+    return false;
+}
+
+/// `stem` + `ending`, or the same with the lowest number between them that names no file.
+Path FreeName(const std::string& stem, const std::string& ending) {
+    Path name = stem + ending;
+    for (int number = 2; Exists(name); ++number) name = fmt::format("{}-{}{}", stem, number, ending);
+    return name;
+}
+
+}  // namespace
+
+bool Exists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool CreateFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Log::Error("Cannot make the folder {}: {}", folder.string(), error.message());
+    return !error;
+}
+
+std::optional<std::string> Read(const Path& file) {
+    if (!Exists(file)) return std::nullopt;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (!error && std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
+    Log::Error("Cannot read {}", file.string());
+    return std::nullopt;
+}
+
+bool Write(const Path& file, std::string_view bytes) {
+    if (g_Protected.erase(file) > 0 && Exists(file)) SetAsideDamaged(file, "it could not be used earlier");
+    if (g_Protected.contains(file)) return false;
+    const auto temporary = WriteTemporary(file, bytes);
+    return temporary && Commit(*temporary, file);
+}
+
+std::optional<Path> WriteNew(const Path& file, std::string_view bytes) {
+    const Path name = FreeName(Path(file).replace_extension().string(), file.extension().string());
+    return Write(name, bytes) ? std::optional(name) : std::nullopt;
+}
+
+bool Remove(const Path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) Log::Error("Cannot delete {}: {}", file.string(), error.message());
+    return !error;
+}
+
+void SetAsideDamaged(const Path& file, std::string_view reason) {
+    const Path aside = FreeName(file.string(), ".damaged");
+    if (rename(file.c_str(), aside.c_str()) == 0) {
+        Log::Error("{} is damaged ({}); it is kept as {}", file.string(), reason, aside.filename().string());
+    } else {
+        Log::Error("{} is damaged ({}) and cannot be set aside: {}", file.string(), reason, std::strerror(errno));
+        g_Protected.insert(file);
+    }
+}
+
+bool IsPlainName(std::string_view name) {
+    const auto forbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+}
+
+}  // namespace Quorlin::Files

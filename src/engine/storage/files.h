@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Quorlin {
+
+using Path = std::filesystem::path;
+
+/// The one way in which the app touches files. Nothing here throws; a failure is logged and reported.
+namespace Files {
+
+bool Exists(const Path& path);
+bool CreateFolder(const Path& folder);
+
+/// The file's bytes; none when it is missing or cannot be read.
+std::optional<std::string> Read(const Path& file);
+
+/// Replaces the file as a whole or not at all, making its folder when that is missing.
+[[nodiscard]] bool Write(const Path& file, std::string_view bytes);
+
+/// Like `Write`, but never replaces: a taken name gets a number. Returns the name that was used.
+std::optional<Path> WriteNew(const Path& file, std::string_view bytes);
+
+/// True when the file is gone afterwards.
+bool Remove(const Path& file);
+
+/// Moves an unusable file out of the way under a ".damaged" name of its own, so that no later save destroys it.
+void SetAsideDamaged(const Path& file, std::string_view reason);
+
+/// Whether `name` can only name something directly inside a folder: it is not empty, "." or "..", and holds no
+/// separator or control character.
+bool IsPlainName(std::string_view name);
+
+}  // namespace Files
+}  // namespace Quorlin

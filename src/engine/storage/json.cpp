@@ -1,0 +1,170 @@
+#include "engine/storage/json.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <array>
+#include <charconv>
+
+#include "engine/core/log.h"
+
+namespace Quorlin {
+namespace {
+
+const rapidjson::Value& Node(const void* node) { return *static_cast<const rapidjson::Value*>(node); }
+
+const rapidjson::Value& Expect(const void* node, bool (rapidjson::Value::*isRightType)() const, const char* type) {
+    if (!(Node(node).*isRightType)()) throw BadData(fmt::format("expected {}", type));
+    return Node(node);
+}
+
+const rapidjson::Value* FindMember(const void* node, std::string_view key) {
+    const auto& object = Expect(node, &rapidjson::Value::IsObject, "an object");
+    const auto member = object.FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), key.size())));
+    return member == object.MemberEnd() ? nullptr : &member->value;
+}
+
+}  // namespace
+
+void JsonValue::Parse(std::string text, const std::function<void(JsonValue)>& read) {
+    rapidjson::Document document;
+    // Iterative, so that no depth of nesting can overflow the stack.
+    document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data());
+    if (document.HasParseError()) throw BadData(rapidjson::GetParseError_En(document.GetParseError()));
+    read(JsonValue(static_cast<const rapidjson::Value*>(&document)));
+}
+
+bool JsonValue::Has(std::string_view key) const { return FindMember(m_Node, key) != nullptr; }
+
+JsonValue JsonValue::operator[](std::string_view key) const {
+    const auto* member = FindMember(m_Node, key);
+    if (!member) throw BadData(fmt::format("\"{}\" is missing", key));
+    return JsonValue(member);
+}
+
+std::vector<std::string> JsonValue::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& member : Expect(m_Node, &rapidjson::Value::IsObject, "an object").GetObject()) {
+        keys.push_back(JsonValue(&member.name).AsString());
+    }
+    return keys;
+}
+
+std::vector<JsonValue> JsonValue::Items() const {
+    std::vector<JsonValue> items;
+    for (const auto& item : Expect(m_Node, &rapidjson::Value::IsArray, "a list").GetArray()) items.push_back(JsonValue(&item));
+    return items;
+}
+
+bool JsonValue::IsString() const { return Node(m_Node).IsString(); }
+
+bool JsonValue::IsInt() const { return Node(m_Node).IsInt(); }
+
+std::string JsonValue::AsString() const {
+    const auto& text = Expect(m_Node, &rapidjson::Value::IsString, "a text");
+    return {text.GetString(), text.GetStringLength()};
+}
+
+int JsonValue::AsInt() const { return Expect(m_Node, &rapidjson::Value::IsInt, "a whole number").GetInt(); }
+
+bool JsonValue::AsBool() const { return Expect(m_Node, &rapidjson::Value::IsBool, "true or false").GetBool(); }
+
+float JsonValue::AsFloat() const {
+    const double number = Expect(m_Node, &rapidjson::Value::IsNumber, "a number").GetDouble();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) throw BadData("a number is not finite");
+    return static_cast<float>(number);
+}
+
+std::vector<Vec3> JsonValue::AsPoints() const {
+    std::vector<Vec3> points;
+    for (const JsonValue item : Items()) points.push_back(item.AsVec3());
+    return points;
+}
+
+Color JsonValue::AsColor() const {
+    return {(*this)["r"].AsFloat(), (*this)["g"].AsFloat(), (*this)["b"].AsFloat(), (*this)["a"].AsFloat()};
+}
+
+bool ReadJsonFile(const Path& file, const std::function<void(JsonValue)>& read) {
+    if (!Files::Exists(file)) return false;
+    try {
+        auto text = Files::Read(file);
+        if (!text) throw BadData("it cannot be read");
+        JsonValue::Parse(std::move(*text), read);
+        return true;
+    } catch (const BadData& error) {
+        Files::SetAsideDamaged(file, error.what());
+        return false;
+    }
+}
+
+struct JsonWriter::State {
+    /// The two writers share no virtual interface.
+    void With(const auto& write) { isPretty ? write(pretty) : write(compact); }
+
+    bool isPretty = false;
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> compact{buffer};
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> pretty{buffer};
+};
+
+JsonWriter::JsonWriter(Style style) : m_State(std::make_unique<State>()) {
+    m_State->isPretty = style == Style::Pretty;
+    m_State->pretty.SetIndent('\t', 1);
+}
+
+JsonWriter::~JsonWriter() = default;
+
+JsonWriter& JsonWriter::Key(std::string_view key) {
+    Value(key);
+    return *this;
+}
+
+void JsonWriter::Object(const std::function<void()>& writeMembers) {
+    m_State->With([](auto& writer) { writer.StartObject(); });
+    writeMembers();
+    m_State->With([](auto& writer) { writer.EndObject(); });
+}
+
+void JsonWriter::Array(const std::function<void()>& writeItems) {
+    m_State->With([](auto& writer) { writer.StartArray(); });
+    writeItems();
+    m_State->With([](auto& writer) { writer.EndArray(); });
+}
+
+void JsonWriter::Value(std::string_view text) {
+    m_State->With([text](auto& writer) { writer.String(text.empty() ? "" : text.data(), text.size()); });
+}
+
+void JsonWriter::Value(int number) {
+    m_State->With([number](auto& writer) { writer.Int(number); });
+}
+
+void JsonWriter::Value(float number) {
+    std::array<char, 32> digits;
+    const char* end = std::to_chars(digits.begin(), digits.end(), std::isfinite(number) ? number : 0.0f).ptr;
+    m_State->With([&](auto& writer) { writer.RawValue(digits.data(), end - digits.data(), rapidjson::kNumberType); });
+}
+
+void JsonWriter::Value(Vec3 vector) {
+    Object([&] {
+        Key("x").Value(vector.x);
+        Key("y").Value(vector.y);
+        Key("z").Value(vector.z);
+    });
+}
+
+void JsonWriter::Value(const Color& color) {
+    Object([&] {
+        Key("r").Value(color.r);
+        Key("g").Value(color.g);
+        Key("b").Value(color.b);
+        Key("a").Value(color.a);
+    });
+}
+
+std::string_view JsonWriter::Text() const { return {m_State->buffer.GetString(), m_State->buffer.GetSize()}; }
+
+}  // namespace Quorlin
