@@ -51,8 +51,8 @@ def dot(x, y, radius):
 
 
 def eye(x, y, radius):
-    glint = f'<circle cx="{x + radius * 0.25:g}" cy="{y - radius * 0.35:g}" r="{radius * 0.33:g}" stroke="none"/>'
-    return dot(x, y, radius) + glint
+    pupil = f'<circle cx="{x}" cy="{y - radius * 0.06:g}" r="{radius * 0.74:g}" stroke="none"/>'
+    return dot(x, y, radius) + pupil + dot(x + radius // 4, y - radius // 3, radius // 3)
 
 
 def balanced(half):
@@ -139,15 +139,13 @@ MAGICAL = {
         around(balanced("M0 -368 C20 -310 92 -270 72 -185 L0 -20"), petal(165, 295, 44)),
         between(petal(40, 195, 54)),
         circle(0, 0, 84),
-        blossom(0, 0, 60, FOLDS),
+        circle(0, 0, 44),
     ],
     "hearts": [
         around(heart(0, -285, 84), heart(0, -285, 38)),
-        between(line("M0 -150 L0 -230"), circle(0, -232, 16), circle(0, -345, 20)),
-        blossom(0, 0, 205, FOLDS),
-        around(heart(0, -140, 36)),
-        star(0, 0, 88, FOLDS, 0.62),
-        circle(0, 0, 26),
+        between(circle(0, -345, 20), heart(0, -172, 48)),
+        star(0, 0, 150, FOLDS, 0.62),
+        circle(0, 0, 50),
     ],
     "snowflake": [
         around(pair(moved(0, -235, turned(48, petal(0, 105, 30)))), petal(130, 280, 24), petal(265, 370, 40)),
@@ -166,7 +164,7 @@ MAGICAL = {
         between(heart(0, -320, 28)),
         blossom(0, 0, 138, FOLDS),
         circle(0, 0, 70),
-        blossom(0, 0, 48, FOLDS),
+        circle(0, 0, 34),
     ],
     "starburst": [
         between(star(0, -315, 52)),
@@ -193,14 +191,13 @@ MAGICAL = {
         circle(0, 0, 34),
     ],
     "peacock": [
-        between(petal(190, 350, 56)),
+        between(petal(190, 355, 50)),
         around(
-            balanced("M0 -368 C70 -368 105 -300 80 -225 L0 -20"),
+            balanced("M0 -368 C75 -368 122 -295 95 -229.35 L0 0"),
             balanced("M0 -330 C62 -330 62 -250 0 -175"),
             circle(0, -282, 20),
         ),
         turned(HALF_WEDGE, blossom(0, 0, 145, FOLDS)),
-        between(circle(0, -102, 14)),
         circle(0, 0, 62),
         star(0, 0, 42, FOLDS, 0.55),
     ],
@@ -210,7 +207,7 @@ MAGICAL = {
         around(blossom(0, -285, 78)),
         around(balanced("M0 -185 C40 -185 58 -155 42 -112 L0 -10"), circle(0, -138, 16)),
         circle(0, 0, 78),
-        blossom(0, 0, 54, FOLDS),
+        star(0, 0, 54, FOLDS, 0.55),
     ],
 }
 
@@ -229,7 +226,7 @@ MIRROR = {
         ellipse(0, 70, 42, 165),
         line("M-40 20 Q0 40 40 20 M-41 85 Q0 105 41 85 M-35 150 Q0 168 35 150"),
         circle(0, -120, 66),
-        pair(eye(26, -130, 13)),
+        pair(eye(26, -130, 16)),
         line("M-24 -98 Q0 -76 24 -98"),
         blossom(0, 315, 50),
     ],
@@ -249,7 +246,7 @@ MIRROR = {
         pair(shape("M40 60 L150 -150 L230 60 Z"), circle(152, -168, 26)),
         balanced("M0 -230 C30 -110 70 -20 130 -10 C200 -10 260 -70 305 -130 L250 190 L0 190"),
         pair(circle(310, -148, 32), circle(175, 85, 32)),
-        star(0, -275, 66),
+        star(0, -258, 66),
         heart(0, 50, 72),
         balanced("M0 165 L255 165 C295 165 295 270 255 270 L0 270"),
         ellipse(0, 217, 42, 27),
@@ -280,12 +277,13 @@ MIRROR = {
         pair(
             shape("M60 -160 Q140 -310 270 -345 Q310 -200 240 -50 Z"),
             shape("M130 -150 Q170 -240 235 -275 Q255 -190 222 -100 Z"),
-            moved(0, 290, turned(82, petal(30, 260, 56), line("M0 -40 L0 -190"))),
+            moved(0, 315, turned(84, petal(30, 260, 48), line("M0 -40 L0 -190"))),
         ),
         balanced("M0 -185 C150 -185 250 -100 275 10 L345 70 L295 85 L320 130 C200 190 100 255 0 255"),
-        pair(line("M275 10 C150 -50 60 50 38 190"), eye(135, 68, 28), ellipse(200, 122, 24, 15)),
-        balanced("M0 170 C60 168 45 215 0 228"),
-        petal(50, 140, 32),
+        pair(line("M275 10 C190 40 90 50 34 150"), eye(108, 0, 32), ellipse(175, 105, 26, 16)),
+        pair(line("M0 180 Q25 218 62 185")),
+        balanced("M0 135 C58 132 44 172 0 184"),
+        petal(70, 150, 28),
         blossom(0, 315, 54),
     ],
     "winged-heart": [
@@ -298,7 +296,7 @@ MIRROR = {
         ),
         heart(0, 60, 195),
         heart(0, 65, 125),
-        pair(eye(45, 45, 17)),
+        pair(eye(48, 42, 21)),
         line("M-28 88 Q0 118 28 88"),
         balanced("M0 -280 L40 -215 L95 -255 L70 -145 L0 -145"),
         circle(0, -296, 18),
