@@ -8,12 +8,12 @@ namespace Quorlin {
 void UMPPrivacyButton::Awake() { privacyButton = Owner().Get<Button>(); }
 
 void UMPPrivacyButton::Start() {
-    privacyButton->m_Clicked.Subscribe(*this, &UMPPrivacyButton::ShowPrivacyOptionsForm);
+    privacyButton->m_OnClick.Subscribe(*this, &UMPPrivacyButton::ShowPrivacyOptionsForm);
     Refresh();
 }
 
 void UMPPrivacyButton::Refresh() {
-    if (privacyButton) privacyButton->SetInteractable(Consent::Get().ArePrivacyOptionsRequired());
+    if (privacyButton) privacyButton->m_Interactable = Consent::Get().ArePrivacyOptionsRequired();
 }
 
 void UMPPrivacyButton::ShowPrivacyOptionsForm() {

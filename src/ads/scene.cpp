@@ -1,0 +1,27 @@
+#include "ads/scene.h"
+
+#include "ads/ad_facade.h"
+#include "ads/ads_handler.h"
+#include "ads/full_screen_viewers.h"
+#include "ads/native_ads.h"
+#include "platform/toast.h"
+
+namespace Quorlin {
+
+void AddAdServices(Scene& scene, const AdSettings& settings) {
+    auto& manager = scene.Add("AdsHandler").Add<AdsHandler>(settings);
+    manager._interstitialAdViewer = scene.Add("InterstitialAdViewer").Add<InterstitialAdViewer>();
+    scene.Add("AdHandler").Add<AdMob::AdHandler>(settings);
+    scene.Add("ADSHandler").Add<ADSHandler>();
+}
+
+void AddRewardedAd(Scene& scene) {
+    if (!AdsHandler::HasRewardedButton()) return;
+    const AdSettings& settings = AdsHandler::Instance->m_Settings;
+    auto& viewer = scene.Add("RewardedAdViewer").Add<RewardedAdViewer>();
+    viewer.useTestAd = settings.useRewardedTestId;
+    viewer._adUnitId = settings.rewardedAdUnitId;
+    viewer.OnRewardEarned.Subscribe(viewer, [] { Toast::Get().Show("Thank you for watching!"); });
+}
+
+}  // namespace Quorlin
