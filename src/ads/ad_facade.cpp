@@ -1,16 +1,12 @@
 #include "ads/ad_facade.h"
 
 #include "ads/package_ads.h"
-#include "frame/common/extensions.h"
+#include "frame/common/singleton_component.h"
 #include "platform/toast.h"
 
 namespace Quorlin {
 
-void ADSHandler::Awake() {
-    if (Instance) return Owner().Destroy();
-    Instance = this;
-    Owner().KeepAcrossScenes();
-}
+void ADSHandler::Awake() { KeepFirstCopy(Instance, *this); }
 
 void ADSHandler::OnEnable() {
     MobileServicesAds::Get().m_RewardedAdCompleted.Subscribe(*this, [] { RewardAdCompleted.Raise(); });
@@ -19,7 +15,7 @@ void ADSHandler::OnEnable() {
 void ADSHandler::Start() {
     // Once the client is up, the ad manager has set the child-directed tag.
     const auto canLoad = [] { return AdsAreAllowed() && MobileServicesAds::Get().ClientState().initialized; };
-    WaitUntilAndInvoke(*this, canLoad, PackageAds::LoadFullScreenAds);
+    ComponentExtensions::WaitUntilAndInvoke(*this, canLoad, PackageAds::LoadFullScreenAds);
 }
 
 void ADSHandler::OnDisable() { MobileServicesAds::Get().m_RewardedAdCompleted.Unsubscribe(*this); }

@@ -26,7 +26,7 @@ public:
     static void ShowNoAdToast();
 
 private:
-    static inline const ResetEachRun kReset{Instance, RewardAdCompleted, InterstitialADClosed};
+    static inline const ResetEachRun kReset{RewardAdCompleted, InterstitialADClosed};
 
     void Awake() override;
     void OnEnable() override;

@@ -8,7 +8,7 @@
 #include "ads/privacy_button.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
-#include "frame/common/extensions.h"
+#include "frame/common/singleton_component.h"
 #include "platform/ads/consent.h"
 #include "platform/network.h"
 
@@ -41,9 +41,7 @@ void AdsHandler::ShowPrivacyOptions() {
 }
 
 void AdsHandler::Start() {
-    if (Instance) return Owner().Destroy();
-    Instance = this;
-    Owner().KeepAcrossScenes();
+    if (!KeepFirstCopy(Instance, *this)) return;
     Application::Get().m_FocusChanged.Subscribe(*this, [this](bool focused) {
         if (focused && IsBannerAdShowing()) ShowBannerAd();
     });
@@ -88,7 +86,7 @@ void AdsHandler::InitializeGoogleAdMob() {
 }
 
 Routine AdsHandler::UseIronSourceAds() {
-    _ironSourceAdsViewer = GetOrAddComponent<IronSourceAdsViewer>(Owner());
+    _ironSourceAdsViewer = CustomExtensions::GetOrAddComponent<IronSourceAdsViewer>(Owner());
     co_await Until(AdsAreAllowed);
     // Consent that comes from the privacy-options form has passed neither handler above, and no request may go out
     // before the child-directed tag is set.
@@ -102,7 +100,7 @@ Routine AdsHandler::UseIronSourceAds() {
     if (m_Settings.hasBannerAds) {
         InitializeGoogleAdMob();
         co_await Until([this] { return IsInitialized && AdsAreAllowed(); });
-        _bannerAdViewer = GetOrAddComponent<BannerAdViewer>(Owner());
+        _bannerAdViewer = CustomExtensions::GetOrAddComponent<BannerAdViewer>(Owner());
         _bannerAdViewer->StartLoadingAndShowAd();
     }
     if (m_Settings.hasInterstitialAds) _ironSourceAdsViewer->LoadInterstitialAd();
@@ -144,7 +142,7 @@ void AdsHandler::LoadInterstitialAd() {
     if (m_Settings.hasInterstitialAds && _interstitialAdViewer) _interstitialAdViewer->LoadInterstitialAd();
 }
 
-bool AdsHandler::IsNetworkReachable() { return Network::Get().IsReachable(); }
+bool AdsHandler::IsNetworkReachable() { return Network::IsReachable(); }
 
 std::string AdsHandler::BannerADUnitId() const {
     return m_Settings.useBannerTestId ? kSampleBannerUnitId : m_Settings._bannerADUnitId;

@@ -54,8 +54,6 @@ public:
     Handle<InterstitialAdViewer> _interstitialAdViewer;
 
 private:
-    static inline const ResetEachRun kReset{Instance};
-
     void Start() override;
     void Update() override;
 

@@ -13,14 +13,12 @@ bool CanStartLoading() { return AdsHandler::IsReady() && AdsAreAllowed(); }
 }  // namespace
 
 void InterstitialAdViewer::Awake() {
-    if (Instance) return Owner().Destroy();
-    SingletonComponent::Awake();
-    Owner().KeepAcrossScenes();
+    if (!KeepFirstCopy(Instance, *this)) return;
     m_Loader.m_ReloadDue.Subscribe(*this, [this](float delay) { LoadInterstitialAd(delay); });
 }
 
 void InterstitialAdViewer::StartLoadingAd() {
-    WaitUntilAndInvoke(*this, CanStartLoading, [this] { LoadInterstitialAd(); });
+    ComponentExtensions::WaitUntilAndInvoke(*this, CanStartLoading, [this] { LoadInterstitialAd(); });
 }
 
 void InterstitialAdViewer::LoadInterstitialAd() {
@@ -50,7 +48,7 @@ void RewardedAdViewer::Awake() {
 }
 
 void RewardedAdViewer::StartLoadingAd() {
-    WaitUntilAndInvoke(*this, CanStartLoading, [this] { LoadRewardedAd(); });
+    ComponentExtensions::WaitUntilAndInvoke(*this, CanStartLoading, [this] { LoadRewardedAd(); });
 }
 
 void RewardedAdViewer::LoadRewardedAd(float delay) {

@@ -26,6 +26,8 @@ private:
     static constexpr float kDelayAfterClose = 5;
 
     void Awake() override;
+    /// A later copy that goes must not clear `Instance`.
+    void OnDestroy() override {}
     void Load(float delay);
 };
 

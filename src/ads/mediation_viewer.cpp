@@ -10,10 +10,8 @@
 namespace Quorlin {
 
 void IronSourceAdsViewer::Awake() {
-    if (Instance) return Owner().Destroy();
-    SingletonComponent::Awake();
+    if (!KeepFirstCopy(Instance, *this)) return;
     _lastInterstitialShownTime = Time::Now();
-    Owner().KeepAcrossScenes();
     ListenToService();
 }
 

@@ -23,6 +23,8 @@ public:
 
 private:
     void Awake() override;
+    /// A later copy that goes must not clear `Instance`.
+    void OnDestroy() override {}
     void ListenToService();
     void OnInterstitialClosed(const std::string& info);
 

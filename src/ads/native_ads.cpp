@@ -2,6 +2,7 @@
 
 #include "ads/package_ads.h"
 #include "engine/core/time.h"
+#include "frame/common/singleton_component.h"
 
 namespace Quorlin::AdMob {
 
@@ -20,11 +21,7 @@ void AdMobNativeAd::RequestAd() {
     });
 }
 
-void AdHandler::Awake() {
-    if (Instance) return Owner().Destroy();
-    Instance = this;
-    Owner().KeepAcrossScenes();
-}
+void AdHandler::Awake() { KeepFirstCopy(Instance, *this); }
 
 void AdHandler::OnEnable() {
     MobileServicesAds::Get().m_RewardedAdCompleted.Subscribe(*this, [this] {

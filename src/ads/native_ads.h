@@ -53,8 +53,6 @@ public:
     float m_InterstitialTimeDelay = 120;
 
 private:
-    static inline const ResetEachRun kReset{Instance};
-
     void Awake() override;
     void OnEnable() override;
     void Start() override;

@@ -7,21 +7,27 @@
 #include "platform/toast.h"
 
 namespace Quorlin {
+namespace {
 
-void AddAdServices(Scene& scene, const AdSettings& settings) {
-    auto& manager = scene.Add("AdsHandler").Add<AdsHandler>(settings);
-    manager._interstitialAdViewer = scene.Add("InterstitialAdViewer").Add<InterstitialAdViewer>();
-    scene.Add("AdHandler").Add<AdMob::AdHandler>(settings);
-    scene.Add("ADSHandler").Add<ADSHandler>();
-}
-
-void AddRewardedAd(Scene& scene) {
-    if (!AdsHandler::HasRewardedButton()) return;
-    const AdSettings& settings = AdsHandler::Instance->m_Settings;
+void AddRewardedAd(Scene& scene, const AdSettings& settings) {
     auto& viewer = scene.Add("RewardedAdViewer").Add<RewardedAdViewer>();
     viewer.useTestAd = settings.useRewardedTestId;
     viewer._adUnitId = settings.rewardedAdUnitId;
     viewer.OnRewardEarned.Subscribe(viewer, [] { Toast::Get().Show("Thank you for watching!"); });
+}
+
+}  // namespace
+
+void AddAdServices(Scene& scene, const AdSettings& settings, std::string rewardedScene) {
+    auto& manager = scene.Add("AdsHandler").Add<AdsHandler>(settings);
+    manager._interstitialAdViewer = scene.Add("InterstitialAdViewer").Add<InterstitialAdViewer>();
+    scene.Add("AdHandler").Add<AdMob::AdHandler>(settings);
+    scene.Add("ADSHandler").Add<ADSHandler>();
+
+    if (!settings.hasRewardedAds) return;
+    Scenes::Get().m_Building.Subscribe(manager, [&manager, name = std::move(rewardedScene)](Scene& next) {
+        if (Scenes::CurrentName() == name) AddRewardedAd(next, manager.m_Settings);
+    });
 }
 
 }  // namespace Quorlin

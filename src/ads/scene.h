@@ -5,10 +5,8 @@
 
 namespace Quorlin {
 
-/// Adds the ad layer's long-lived services. Call it for the first scene of a run.
-void AddAdServices(Scene& scene, const AdSettings& settings);
-
-/// Adds what `AdsHandler::ShowRewarded` needs in this scene, if the app offers rewarded ads.
-void AddRewardedAd(Scene& scene);
+/// Adds the ad layer's long-lived services. Call it for the first scene of a run. If the app offers rewarded ads, every
+/// later load of `rewardedScene` gets the viewer that `AdsHandler::ShowRewarded` needs.
+void AddAdServices(Scene& scene, const AdSettings& settings, std::string rewardedScene);
 
 }  // namespace Quorlin

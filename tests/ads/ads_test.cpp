@@ -1,24 +1,117 @@
-#include <gtest/gtest.h>
-
 #include "ads/ad_facade.h"
 #include "ads/ads_handler.h"
 #include "ads/full_screen_viewers.h"
 #include "ads/native_ad_tile.h"
 #include "ads/privacy_button.h"
-#include "ads/scene.h"
 #include "engine/physics/colliders.h"
-#include "engine/storage/settings_file.h"
 #include "engine/ui/canvas.h"
+#include "frame/app_data.h"
+#include "frame/popups.h"
 #include "platform/desktop/ads/test_ad_network.h"
 #include "platform/desktop/ads/test_ads.h"
-//FIXTURE
+#include "support/app_test_fixture.h"
+
+namespace Quorlin {
+namespace {
 
 using AdMob::AdHandler;
 using AdMob::NativeAdType;
 using Outcome = TestAdNetwork::Outcome;
 
+class Ads : public AppTest {
+protected:
+    /// Starts the app in a scene with a privacy button. `prepare` runs before the ad services hear anything.
+    void Launch(const std::string& settings = kTestProvider, const std::function<void()>& prepare = [] {}) {
+        UseSettings(settings);
+        Start();
+        prepare();
+        Build([](Scene&) {
+            Object& button = Canvas::Create("Screen").AddChild("Privacy", Anchors::Centered({200, 200}));
+            button.Add<Graphic>();
+            button.Add<Button>();
+            button.Add<UMPPrivacyButton>();
+        });
+        Scenes::Register("Plain", [](Scene&) {});
+        Scenes::Register(AppData::SettingsScreen, [](Scene&) {});
+        Wait(kMoment);
+    }
+    void LaunchAndAgree(const std::string& moreSettings = "") {
+        Launch(kTestProvider + moreSettings);
+        Tap("Agree");
+    }
+    void LoadScene(std::string_view name) {
+        Scenes::Load(name);
+        Wait(kMoment);
+    }
+    void Tap(std::string_view name) {
+        Play().Tap(name);
+        Wait(kMoment);
+    }
+    void Wait(float seconds) { Play().Wait(seconds); }
+    /// Waits in the longest frames that the engine allows.
+    void Skip(float seconds) {
+        for (const double end = Time::Now() + seconds; !Time::HasReached(end);) Play().GetApp().GetEngine().RunFrame(0.1f);
+    }
+
+    /// Returns whether there was one.
+    bool CloseInterstitial() {
+        Wait(kMoment);
+        if (!Shows("TestInterstitial")) return false;
+        Tap("Close");
+        return true;
+    }
+    bool InterstitialComes() {
+        Manager().ShowInterstitialAd();
+        return CloseInterstitial();
+    }
+    void ExpectEveryCallToBringNoAd() {
+        LoadScene(AppData::SettingsScreen);
+        AdsHandler::ShowBanner();
+        AdsHandler::ShowRewarded();
+        Manager().ShowInterstitialAd();
+        Manager().LoadBannerAd();
+        Manager().LoadInterstitialAd();
+        ADSHandler::SHOW_BANNER_AD();
+        EXPECT_FALSE(ADSHandler::SHOW_INTERSTITIAL_AD());
+        EXPECT_FALSE(ADSHandler::SHOW_REWARD_AD());
+        EXPECT_EQ(AdHandler::Instance->GetNativeAd(NativeAdType::AppExit), nullptr);
+        Skip(5);
+        EXPECT_FALSE(Shows("TestBanner") || Shows("TestInterstitial") || Shows("TestRewarded"));
+        EXPECT_TRUE(Far().m_Requests.empty());
+    }
+    bool ScreenHearsBackKey() {
+        bool heard = false;
+        const Trackable listener;
+        CallRepeatedly(listener, 0, 0, [&] { heard |= Input::BackPressed(); });
+        Play().Back();
+        Wait(kMoment);
+        return heard;
+    }
+
+    static AdsHandler& Manager() { return *AdsHandler::Instance; }
+    static RewardedAdViewer& Rewarded() { return The<RewardedAdViewer>(); }
+    static TestAdNetwork& Far() { return TestAdNetwork::Get(); }
+    static bool Shows(std::string_view name) { return World::Find(name) != nullptr; }
+    static bool TouchIsOverUi(Vec2 position) {
+        const auto hits = EventSystem::Raycast(position);
+        return !hits.empty() && hits.front()->m_Layer == Layer::UI;
+    }
+    /// When the network was asked for that kind of ad.
+    static std::vector<double> Times(std::string_view kind) {
+        std::vector<double> times;
+        for (const auto& request : Far().m_Requests) {
+            if (request.what == kind) times.push_back(request.time);
+        }
+        return times;
+    }
+
+    static constexpr const char* kTestProvider = "[ads]\nprovider = 'test'\n";
+    /// Long enough for a chain of answers, each a frame after the last.
+    static constexpr float kMoment = 0.2f;
+};
+
 TEST_F(Ads, WithoutAProviderNothingIsAskedStartedOrLogged) {
-    Launch({});
+    Launch("");
     AdsHandler::ShowBanner();
     EXPECT_TRUE(Manager().ShowInterstitialAd());
     AdsHandler::ShowPrivacyOptions();
@@ -31,7 +124,6 @@ TEST_F(Ads, WithoutAProviderNothingIsAskedStartedOrLogged) {
     EXPECT_FALSE(World::Find("Privacy")->Get<Button>()->m_Interactable);
     EXPECT_EQ(Manager().BannerSize(), Vec2(0, 0));
     EXPECT_TRUE(Far().m_Requests.empty());
-    NO_COMPLAINTS;
 }
 
 TEST_F(Ads, NothingStartsWithoutConsent) {
@@ -46,19 +138,18 @@ TEST_F(Ads, NothingStartsWithoutConsent) {
         {"the update stalls", Outcome::Stall, Outcome::Succeed, false},
         {"the form fails", Outcome::Succeed, Outcome::Fail, false},
     };
-    ALLOW_COMPLAINTS;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Launch(TestSettings(), [&] {
+        Launch(kTestProvider, [&] {
             Preferences::Delete("TestAdConsent");
             Far().m_ConsentUpdates = c.update;
             Far().m_ConsentForms = c.form;
         });
         if (c.decline) Tap("Decline");
         Skip(91);
-        AskForEveryAd();
+        ExpectEveryCallToBringNoAd();
         EXPECT_FALSE(AdsHandler::IsReady());
-        EXPECT_TRUE(Far().m_Requests.empty());
+        EXPECT_EQ(TookProblem("told to fail"), c.update == Outcome::Fail || c.form == Outcome::Fail);
     }
 }
 
@@ -75,54 +166,61 @@ TEST_F(Ads, AgreeingBringsABannerThatScreensControlAndTheAnswerIsRemembered) {
     EXPECT_FALSE(Shows("TestBanner"));
     EXPECT_FALSE(TouchIsOverUi({540, 1850}));
     AdsHandler::ShowBanner();
-    Scenes::Load("Plain");
-    Wait(0.1f);
+    LoadScene("Plain");
     EXPECT_TRUE(Shows("TestBanner"));
 
-    Launch(TestSettings());
+    Launch();
     EXPECT_FALSE(Shows("TestConsent"));
     EXPECT_TRUE(Shows("TestBanner"));
     for (const auto& request : Far().m_Requests) EXPECT_TRUE(request.childDirected) << request.what;
 }
 
+TEST_F(Ads, TheBannerIsHiddenUnderTheExitQuestion) {
+    LaunchAndAgree();
+    EXITQ;
+    Wait(1);
+    EXPECT_FALSE(Shows("TestBanner"));
+    Tap("No");
+    Wait(1);
+    EXPECT_TRUE(Shows("TestBanner"));
+}
+
 TEST_F(Ads, ThePrivacyOptionsGiveAndTakeBackConsent) {
-    Launch(TestSettings());
+    Launch();
     Tap("Decline");
-    Answer("Privacy", "Agree");
+    Tap("Privacy");
+    Tap("Agree");
     EXPECT_TRUE(Shows("TestBanner"));
     for (const auto& request : Far().m_Requests) EXPECT_TRUE(request.childDirected) << request.what;
 
-    Answer("Privacy", "Decline");
+    Tap("Privacy");
+    Tap("Decline");
     EXPECT_FALSE(Shows("TestBanner"));
     Far().m_Requests.clear();
     Skip(121);
-    AskForEveryAd();
-    EXPECT_TRUE(Far().m_Requests.empty());
+    ExpectEveryCallToBringNoAd();
 }
 
 TEST_F(Ads, WithoutAnAppKeyThereIsNoBannerAndNoInterstitial) {
-    ALLOW_COMPLAINTS;
-    AdSettings settings = TestSettings();
-    settings._appKey.clear();
-    LaunchAndAgree(settings);
+    LaunchAndAgree("app_key = ''");
     Skip(91);
     AdsHandler::ShowBanner();
     EXPECT_FALSE(InterstitialComes());
     EXPECT_FALSE(InterstitialComes());
     EXPECT_TRUE(AdsHandler::IsReady());
     EXPECT_FALSE(Shows("TestBanner"));
+    EXPECT_TRUE(TookProblem("App key should not be null"));
 }
 
 TEST_F(Ads, TheBannerWaitsForTheNetworkAndRetriesEveryTenSeconds) {
-    ALLOW_COMPLAINTS;
-    Launch(TestSettings());
-    SetOnline(false);
+    Launch();
+    Network::Get().m_Reachable = false;
     Tap("Agree");
     Skip(30);
     EXPECT_TRUE(Times("banner").empty());
 
     Far().m_Loads = Outcome::Fail;
-    SetOnline(true);
+    Network::Get().m_Reachable = true;
     Skip(25);
     Far().m_Loads = Outcome::Succeed;
     AdsHandler::HideBanner();
@@ -133,27 +231,28 @@ TEST_F(Ads, TheBannerWaitsForTheNetworkAndRetriesEveryTenSeconds) {
     EXPECT_FALSE(Shows("TestBanner"));
     AdsHandler::ShowBanner();
     EXPECT_TRUE(Shows("TestBanner"));
+    EXPECT_TRUE(TookProblem("Banner view failed to load"));
 }
 
 TEST_F(Ads, InterstitialsKeepNinetySecondsFromTheStartAndFromEachOther) {
-    ALLOW_COMPLAINTS;
     LaunchAndAgree();
     const std::pair<float, bool> requests[] = {{0, false}, {86, false}, {4, true}, {60, false}, {28, false}, {2, true}};
     for (const auto& [wait, comes] : requests) {
         Skip(wait);
         EXPECT_EQ(InterstitialComes(), comes) << "at " << Time::Now();
     }
+    EXPECT_TRUE(TookProblem("is NOT shown"));
 }
 
 TEST_F(Ads, AnInterstitialThatWasNotReadyIsLoadedForTheNextTime) {
-    ALLOW_COMPLAINTS;
-    Launch(TestSettings());
+    Launch();
     Far().m_Loads = Outcome::Fail;
     Tap("Agree");
     Skip(91);
     Far().m_Loads = Outcome::Succeed;
     EXPECT_FALSE(InterstitialComes());
     EXPECT_TRUE(InterstitialComes());
+    EXPECT_TRUE(TookProblem("Banner view failed to load"));
 }
 
 TEST_F(Ads, AFullScreenAdTakesTouchesAndTheBackKey) {
@@ -168,11 +267,10 @@ TEST_F(Ads, AFullScreenAdTakesTouchesAndTheBackKey) {
 }
 
 TEST_F(Ads, FailedLoadsBackOffAndThenStop) {
-    ALLOW_COMPLAINTS;
     LaunchAndAgree();
     Far().m_Requests.clear();
     Far().m_Loads = Outcome::Fail;
-    LoadScene("Rewarded");
+    LoadScene(AppData::SettingsScreen);
     Manager().LoadInterstitialAd();
     Skip(1700);
 
@@ -190,11 +288,14 @@ TEST_F(Ads, FailedLoadsBackOffAndThenStop) {
     EXPECT_EQ(Times("rewarded").size(), gaps.size() + 2);
     EXPECT_TRUE(Rewarded().IsAdLoaded());
     EXPECT_EQ(Rewarded().m_Loader.adFailedRetryCounter, 0);
+    EXPECT_TRUE(TookProblem("failed to load an ad"));
+    EXPECT_TRUE(TookProblem("not loaded yet"));
+    EXPECT_TRUE(TookProblem("not ready yet"));
 }
 
 TEST_F(Ads, OnlyARewardedAdThatIsWatchedToItsEndEarnsTheReward) {
     LaunchAndAgree();
-    LoadScene("Rewarded");
+    LoadScene(AppData::SettingsScreen);
     int rewards = 0;
     Rewarded().OnRewardEarned.Subscribe(Rewarded(), [&] { ++rewards; });
     for (const auto& [seconds, total] : {std::pair{1.0f, 0}, {8.0f, 1}}) {
@@ -205,7 +306,6 @@ TEST_F(Ads, OnlyARewardedAdThatIsWatchedToItsEndEarnsTheReward) {
         EXPECT_EQ(rewards, total);
     }
 
-    ALLOW_COMPLAINTS;
     Far().m_Showings = Outcome::Fail;
     AdsHandler::ShowRewarded();
     Skip(9);
@@ -213,16 +313,17 @@ TEST_F(Ads, OnlyARewardedAdThatIsWatchedToItsEndEarnsTheReward) {
     EXPECT_FALSE(Rewarded().IsAdLoaded());
     Skip(2);
     EXPECT_TRUE(Rewarded().IsAdLoaded());
+    EXPECT_TRUE(TookProblem("failed to open"));
 }
 
 TEST_F(Ads, AViewerThatIsGoneLeavesNoAdAndHearsNoAnswer) {
     LaunchAndAgree();
-    LoadScene("Rewarded");
+    LoadScene(AppData::SettingsScreen);
     AdsHandler::ShowRewarded();
     Wait(0.1f);
     ASSERT_TRUE(Shows("TestRewarded"));
     Far().m_Loads = Outcome::Stall;
-    LoadScene("Rewarded");
+    LoadScene(AppData::SettingsScreen);
     EXPECT_FALSE(Shows("TestRewarded"));
 
     LoadScene("Plain");
@@ -230,11 +331,9 @@ TEST_F(Ads, AViewerThatIsGoneLeavesNoAdAndHearsNoAnswer) {
     Far().m_Loads = Outcome::Fail;
     Skip(15);
     EXPECT_TRUE(Far().m_Requests.empty());
-    NO_COMPLAINTS;
 }
 
 TEST_F(Ads, TheMobileAdsInterstitialShowsAtOnceAndThenKeepsTheLeastTime) {
-    ALLOW_COMPLAINTS;
     LaunchAndAgree();
     InterstitialAdViewer& viewer = *Manager()._interstitialAdViewer;
     viewer.StartLoadingAd();
@@ -243,11 +342,12 @@ TEST_F(Ads, TheMobileAdsInterstitialShowsAtOnceAndThenKeepsTheLeastTime) {
         viewer.ShowInterstitialAd();
         EXPECT_EQ(CloseInterstitial(), comes) << "at " << Time::Now();
     }
+    EXPECT_TRUE(TookProblem("not ready yet"));
+    EXPECT_TRUE(TookProblem("is NOT shown"));
 }
 
 TEST_F(Ads, NativeSlotsLoadOnceTheClientIsUpAndAgainOnlyWhenAsked) {
-    ALLOW_COMPLAINTS;
-    Launch(TestSettings());
+    Launch();
     AdHandler& slots = *AdHandler::Instance;
     Far().m_Starts = Outcome::Stall;
     Tap("Agree");
@@ -273,10 +373,11 @@ TEST_F(Ads, NativeSlotsLoadOnceTheClientIsUpAndAgainOnlyWhenAsked) {
     EXPECT_FALSE(slots.IsNativeAdReady(NativeAdType::GameExit));
     Wait(0.1f);
     EXPECT_NE(slots.GetNativeAd(NativeAdType::GameExit), nullptr);
+    EXPECT_TRUE(TookProblem("Banner view failed to load"));
 }
 
 TEST_F(Ads, ANativeTileNeedsItsCollidersAndRegistersEvenAnIncompleteAd) {
-    Launch({});
+    Launch("");
     Object& root = Canvas::Create("Tile");
     auto& tile = root.Add<AdMob::AdMobNativeUIHandler>();
     const auto part = [&]() -> Object& { return root.AddChild("Part", Anchors::Fill()); };
@@ -321,17 +422,11 @@ TEST_F(Ads, ThePackagesAdsKeepTheirOwnTimeRuleAndReportTheReward) {
     EXPECT_EQ(rewards, 11);
 
     EXPECT_FALSE(ADSHandler::SHOW_REWARD_AD());
-    EXPECT_TRUE(TOAST("No AD available at this moment"));
+    EXPECT_TRUE(Script("tree").find("No AD available at this moment") != std::string::npos);
 }
 
 TEST_F(Ads, TheProviderSetsDefaultsThatOtherKeysOverride) {
-    const Path file = Application::DataFolder() / "ads.toml";
-    std::ofstream(file) << "[ads]\nprovider = 'test'\ninterstitial.enabled = false\nnative.game_exit = 'mine/2'\n"
-                           "banner = {use_test_id = false, unit_id = 'mine/1'}\n";
-    SettingsFile settingsFile(file);
-    AdSettings settings;
-    settings.Read(settingsFile);
-    LaunchAndAgree(settings);
+    LaunchAndAgree("interstitial.enabled = false\nnative.game_exit = 'mine/2'\nbanner = {use_test_id = false, unit_id = 'mine/1'}");
     Skip(91);
     EXPECT_FALSE(InterstitialComes());
     EXPECT_FALSE(InterstitialComes());

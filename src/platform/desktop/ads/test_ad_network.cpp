@@ -25,7 +25,7 @@ void TestAdNetwork::Start(std::string service, std::string key, const Trackable&
 void TestAdNetwork::Load(std::string kind, std::string unitId, const Trackable& owner, AdCompletion done) {
     m_Requests.push_back({std::move(kind), std::move(unitId), m_ChildDirected, Time::Now()});
     Answer(m_Loads, owner, [done = std::move(done)](const AdError& error) {
-        done(Network::Get().IsReachable() ? error : AdError("The device is offline"));
+        done(Network::IsReachable() ? error : AdError("The device is offline"));
     });
 }
 

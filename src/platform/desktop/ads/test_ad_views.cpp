@@ -2,22 +2,17 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/controls.h"
-#include "engine/ui/graphics.h"
+#include "platform/desktop/system_ui.h"
 
 namespace Quorlin::TestAdViews {
 namespace {
+
+using namespace system_ui;
 
 constexpr float kPixelsPerPoint = 3;
 constexpr int kAdaptiveHeight = 50;
 constexpr int kSecondsForReward = 5;
 
-// Light and plain, so that an ad is never taken for a part of the app.
-constexpr Color kPaper = Color::Hex(0xf3f5fa);
-constexpr Color kInk = Color::Hex(0x1d2433);
-constexpr Color kSoftInk = Color::Hex(0x596379);
-constexpr Color kAccent = Color::Hex(0x2f62d9);
 constexpr Color kBadge = Color::Hex(0xffcf3f);
 
 /// Keeps the back key from the screen underneath.
@@ -32,25 +27,15 @@ private:
     }
 };
 
-Object& KeptCanvas(std::string name, int order) {
-    Object& canvas = Canvas::Create(std::move(name), order);
-    canvas.KeepAcrossScenes();
-    return canvas;
-}
-
 Object& AddBox(Object& parent, std::string name, const Anchors& rect, const Color& fill, float radius = 0) {
     Object& box = parent.AddChild(std::move(name), rect);
     box.Add<Panel>(ShapeStyle{.fill = fill, .radius = radius});
     return box;
 }
 
-Label& AddText(Object& parent, const Anchors& rect, std::string text, float size, const Color& color) {
-    return parent.AddChild("Text", rect).Add<Label>(std::move(text), size, color);
-}
-
 void AddBadge(Object& parent, Vec2 anchor, Vec2 offset) {
     Object& badge = AddBox(parent, "Badge", Anchors::At(anchor, offset, {110, 70}), kBadge, 16);
-    AddText(badge, Anchors::Fill(), "Ad", 44, kInk);
+    Text(badge, "Text", Anchors::Fill(), "Ad", 44);
 }
 
 Vec2 AnchorOf(AdPosition position) {
@@ -84,28 +69,28 @@ Vec2 BannerPixels(AdSize size) {
 }
 
 Object& Banner(AdSize size, AdPosition position, const Trackable& owner, std::function<void()> clicked) {
-    Object& canvas = KeptCanvas("TestBannerCanvas", Canvas::kBanner);
+    Object& canvas = Overlay("TestBannerCanvas", Canvas::kBanner, false);
     const Vec2 anchor = AnchorOf(position);
     Object& band = AddBox(canvas, "TestBanner", {anchor, anchor, anchor, {0, 0}, BannerPixels(size)}, kPaper);
     auto& button = band.Add<Button>();
     button.m_ShowsState = false;
     button.m_OnClick.Subscribe(owner, std::move(clicked));
     AddBadge(band, Anchor::kLeft, {95, 0});
-    AddText(band, Anchors::Fill(170, 10, 170, 10), "Test ad: banner", 52, kInk);
+    Text(band, "Text", Anchors::Fill(170, 10, 170, 10), "Test ad: banner", 52);
     return canvas;
 }
 
 Object& FullScreen(FullScreenAd::Kind kind, const Trackable& owner, std::function<void()> rewarded,
                    std::function<void()> closed) {
     const bool rewards = kind == FullScreenAd::Kind::Rewarded;
-    Object& canvas = KeptCanvas(rewards ? "TestRewarded" : "TestInterstitial", Canvas::kSystem);
+    Object& canvas = Overlay(rewards ? "TestRewarded" : "TestInterstitial", Canvas::kSystem, false);
     Object& page = AddBox(canvas, "Page", Anchors::Fill(), kPaper);
     AddBadge(page, Anchor::kTopLeft, {95, -115});
     const auto line = [](float y, float height) { return Anchors::At(Anchor::kCenter, {0, y}, {760, height}); };
     page.AddChild("Picture", line(300, 320)).Add<Image>(LoadSprite(rewards ? "Icons/Gift" : "Icons/Picture"), kAccent);
-    AddText(page, line(20, 160), "Test ad", 120, kInk);
-    AddText(page, line(-150, 150), "A full-screen ad would show here. Nothing was downloaded.", 46, kSoftInk);
-    if (rewards) Routine::Start(canvas, CountDown(AddText(page, line(-340, 90), "", 64, kAccent), owner, std::move(rewarded)));
+    Text(page, "Text", line(20, 160), "Test ad", 120);
+    Text(page, "Text", line(-150, 150), "A full-screen ad would show here. Nothing was downloaded.", 46);
+    if (rewards) Routine::Start(canvas, CountDown(Text(page, "Text", line(-340, 90), "", 64), owner, std::move(rewarded)));
 
     Object& close = AddBox(page, "Close", Anchors::At(Anchor::kTopRight, {-115, -115}, {150, 150}), kInk, ShapeStyle::kRound);
     close.AddChild("Icon", Anchors::Fill(32)).Add<Image>(LoadSprite("Icons/Cross"));
@@ -115,24 +100,21 @@ Object& FullScreen(FullScreenAd::Kind kind, const Trackable& owner, std::functio
 }
 
 Object& ConsentForm(const Trackable& owner, std::function<void(bool agreed)> answered) {
-    Object& canvas = KeptCanvas("TestConsent", Canvas::kSystem);
+    Object& canvas = Overlay("TestConsent", Canvas::kSystem, true);
     canvas.Add<BackKeyCatcher>();
-    AddBox(canvas, "Backdrop", Anchors::Fill(), kBlack.WithAlpha(0.7f));
-    Object& card = AddBox(canvas, "Card", Anchors::Centered({800, 860}), kPaper, 40);
+    Object& card = Sheet(canvas, "Card", Anchors::Centered({800, 860}));
     card.AddChild("Picture", Anchors::Top(130, 50)).Add<Image>(LoadSprite("Icons/Shield"), kAccent);
-    AddText(card, Anchors::Top(90, 195, 40), "Test consent form", 62, kInk);
-    AddText(card, Anchors::Top(340, 295, 56),
+    Text(card, "Text", Anchors::Top(90, 195, 40), "Test consent form", 62);
+    Text(card, "Text", Anchors::Top(340, 295, 56),
             "For a grown-up: may this app show test ads? They are made on this device, and nothing is sent anywhere. "
             "You can change your answer in the settings.",
-            42, kSoftInk);
+            42);
 
     // The two answers look alike, so that neither is suggested.
     for (const bool agrees : {false, true}) {
         const char* name = agrees ? "Agree" : "Decline";
         const Anchors rect = Anchors::At(Anchor::kBottom, {agrees ? 182 : -182, 120}, {336, 136});
-        Object& button = AddBox(card, name, rect, kAccent, ShapeStyle::kRound);
-        AddText(button, Anchors::Fill(), name, 50, kWhite);
-        button.Add<Button>().m_OnClick.Subscribe(owner, [answered, agrees] { answered(agrees); });
+        TextButton(card, name, rect, name).m_OnClick.Subscribe(owner, [answered, agrees] { answered(agrees); });
     }
     return canvas;
 }
