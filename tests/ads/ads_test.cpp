@@ -23,9 +23,9 @@ protected:
     /// Starts the app in a scene with a privacy button. `prepare` runs before the ad services hear anything.
     void Launch(const std::string& settings = kTestProvider, const std::function<void()>& prepare = [] {}) {
         UseSettings(settings);
-        Start();
+        Start(AppData::Intro);
         prepare();
-        Build([](Scene&) {
+        Scenes::Register(AppData::Intro, [](Scene&) {
             Object& button = Canvas::Create("Screen").AddChild("Privacy", Anchors::Centered({200, 200}));
             button.Add<Graphic>();
             button.Add<Button>();
@@ -177,7 +177,7 @@ TEST_F(Ads, AgreeingBringsABannerThatScreensControlAndTheAnswerIsRemembered) {
 
 TEST_F(Ads, TheBannerIsHiddenUnderTheExitQuestion) {
     LaunchAndAgree();
-    EXITQ;
+    AskToLeave(Manager(), "Plain");
     Wait(1);
     EXPECT_FALSE(Shows("TestBanner"));
     Tap("No");
