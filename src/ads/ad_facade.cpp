@@ -20,7 +20,9 @@ void ADSHandler::Start() {
 
 void ADSHandler::OnDisable() { MobileServicesAds::Get().m_RewardedAdCompleted.Unsubscribe(*this); }
 
-void ADSHandler::SHOW_BANNER_AD() { PackageAds::ShowBanner(AdPosition::Bottom, MobileServicesAds::BannerSize::Default); }
+void ADSHandler::SHOW_BANNER_AD() {
+    PackageAds::ShowBanner(AdPosition::Bottom, MobileServicesAds::BannerSize::Default);
+}
 
 void ADSHandler::DESTROY_BANNER_AD() { MobileServicesAds::Get().DestroyBanner(); }
 

@@ -43,8 +43,9 @@ struct AdSettings {
     std::string rewardedAdUnitId;
 
     /// In the order of `NativeAdType`.
-    std::array<std::string, 5> nativeAdUnitIds{"sample-publisher/2001", "sample-publisher/2002", "sample-publisher/2003",
-                                               "sample-publisher/2004", "sample-publisher/2005"};
+    std::array<std::string, 5> nativeAdUnitIds{"sample-publisher/2001", "sample-publisher/2002",
+                                               "sample-publisher/2003", "sample-publisher/2004",
+                                               "sample-publisher/2005"};
 };
 
 }  // namespace Quorlin

@@ -58,7 +58,8 @@ void AdsHandler::Update() {
 }
 
 void AdsHandler::ConsentStart() {
-    Consent::Get().Update({.underAgeOfConsent = false}, *this, std::bind_front(&AdsHandler::OnConsentInfoUpdated, this));
+    Consent::Get().Update({.underAgeOfConsent = false}, *this,
+                          std::bind_front(&AdsHandler::OnConsentInfoUpdated, this));
 }
 
 void AdsHandler::OnConsentInfoUpdated(const AdError& error) {
@@ -158,7 +159,8 @@ AdSize AdsHandler::BannerAdSize() const {
         case BannerAdSizeEnum::MediumRectangle: return AdSize::MediumRectangle();
         case BannerAdSizeEnum::LeaderBoard: return AdSize::Leaderboard();
         case BannerAdSizeEnum::AdaptiveBanner:
-            return AdSize::AnchoredAdaptive(m_Settings.bannerAdCustomWidth ? m_Settings.bannerAdWidth : AdSize::kFullWidth);
+            return AdSize::AnchoredAdaptive(m_Settings.bannerAdCustomWidth ? m_Settings.bannerAdWidth
+                                                                           : AdSize::kFullWidth);
     }
     Log::Error("Ad Size Not Proper");
     return AdSize::Banner();

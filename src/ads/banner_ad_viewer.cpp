@@ -20,7 +20,8 @@ void BannerAdViewer::CreateBannerView() {
     Log::Debug("Creating banner view");
     DestroyAd();
     const AdsHandler& ads = *AdsHandler::Instance;
-    _bannerView = MobileAds::Get().CreateBannerView(ads.BannerADUnitId(), ads.BannerAdSize(), ads.m_Settings.bannerAdPosition);
+    _bannerView =
+        MobileAds::Get().CreateBannerView(ads.BannerADUnitId(), ads.BannerAdSize(), ads.m_Settings.bannerAdPosition);
     // A new view starts out visible, whatever the screen has asked for.
     _bannerView->SetVisible(IsShowing);
     ListenToAdEvents();

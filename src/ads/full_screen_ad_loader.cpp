@@ -52,8 +52,8 @@ void FullScreenAdLoader::OnLoaded(std::unique_ptr<FullScreenAd> ad, const AdErro
     LogAdEvents(*m_Ad, *this, Wording().subject);
     m_Ad->m_Closed.Subscribe(*this, &FullScreenAdLoader::OnClosed);
     m_Ad->m_FailedToOpen.Subscribe(*this, [this](const std::string& why) { Fail("open full screen content", why); });
-    m_Ad->m_RewardEarned.Subscribe(*this,
-                                   [this](const std::string& type, double amount) { m_RewardEarned.Raise(type, amount); });
+    m_Ad->m_RewardEarned.Subscribe(
+        *this, [this](const std::string& type, double amount) { m_RewardEarned.Raise(type, amount); });
 }
 
 void FullScreenAdLoader::OnClosed() {
@@ -73,8 +73,9 @@ float FullScreenAdLoader::GetDelayForReloadingAfterFail() const {
     const int failures = adFailedRetryCounter;
     if (failures <= kQuickRetries) return adFailedRetryDelay;
     if (failures > kMaxRetries) {
-        Log::Debug("{} has failed {} times. Ad Failed Retry Delay is set to -999f so that it will never be called again",
-                   Wording().inRetries, failures);
+        Log::Debug(
+            "{} has failed {} times. Ad Failed Retry Delay is set to -999f so that it will never be called again",
+            Wording().inRetries, failures);
         return kNever;
     }
     const float delay = adFailedRetryDelay + static_cast<float>(failures - kQuickRetries) * kExtraSecondsPerFailure;

@@ -14,7 +14,8 @@ public:
     /// The delay that ends the retries.
     static constexpr float kNever = -999;
 
-    FullScreenAdLoader(FullScreenAd::Kind kind, float delayAfterClose) : m_Kind(kind), m_DelayAfterClose(delayAfterClose) {}
+    FullScreenAdLoader(FullScreenAd::Kind kind, float delayAfterClose)
+        : m_Kind(kind), m_DelayAfterClose(delayAfterClose) {}
 
     /// Replaces the ad after `delay` seconds. Does nothing while loading, for a negative delay or without consent.
     void Load(std::string unitId, float delay);

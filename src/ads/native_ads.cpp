@@ -7,7 +7,8 @@
 namespace Quorlin::AdMob {
 
 std::string_view NameOf(NativeAdType type) {
-    constexpr std::array kNames{"AppExit", "GameExit", "SelectionScreen1", "SelectionScreen2", "TransitionScreen", "Banner"};
+    constexpr std::array kNames{"AppExit",          "GameExit",         "SelectionScreen1",
+                                "SelectionScreen2", "TransitionScreen", "Banner"};
     return kNames.at(static_cast<size_t>(type));
 }
 
@@ -39,7 +40,8 @@ void AdHandler::OnDisable() { MobileServicesAds::Get().m_RewardedAdCompleted.Uns
 
 Routine AdHandler::StartServices() {
     co_await Until(AdsAreAllowed);
-    MobileAds::Get().Initialize(*this, [](const MobileAds::Status& status) { Log::Debug("Mobile ads: {}", status.text); });
+    MobileAds::Get().Initialize(*this,
+                                [](const MobileAds::Status& status) { Log::Debug("Mobile ads: {}", status.text); });
     MobileServicesAds& package = MobileServicesAds::Get();
     package.Initialize();
     Log::Debug("Ad Mob initialize called");

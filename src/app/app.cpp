@@ -4,7 +4,8 @@
 #include <thread>
 
 #include "activities/scenes.h"
-#include "ads/ads_handler.h"
+#include "ads/scene.h"
+#include "frame/app_data.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
 #include "plugin/crosspromo/moreapps_handler.h"
@@ -56,7 +57,7 @@ void App::RegisterScenes() {
 void App::AddLongLivedServices(Scene& scene) {
     AddFrameServices(scene);
 
-    scene.Add("AdsHandler").Add<AdsHandler>();
+    AddAdServices(scene, m_Settings.ads, AppData::SettingsScreen);
 
     scene.Add("MoreappsHandler").Add<MoreappsHandler>();
 }

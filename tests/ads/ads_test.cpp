@@ -21,7 +21,8 @@ using Outcome = TestAdNetwork::Outcome;
 class Ads : public AppTest {
 protected:
     /// Starts the app in a scene with a privacy button. `prepare` runs before the ad services hear anything.
-    void Launch(const std::string& settings = kTestProvider, const std::function<void()>& prepare = [] {}) {
+    void Launch(
+        const std::string& settings = kTestProvider, const std::function<void()>& prepare = [] {}) {
         UseSettings(settings);
         Start(AppData::Intro);
         prepare();
@@ -33,6 +34,7 @@ protected:
         });
         Scenes::Register("Plain", [](Scene&) {});
         Scenes::Register(AppData::SettingsScreen, [](Scene&) {});
+        Play().Until(AppData::Intro);
         Wait(kMoment);
     }
     void LaunchAndAgree(const std::string& moreSettings = "") {
@@ -50,7 +52,8 @@ protected:
     void Wait(float seconds) { Play().Wait(seconds); }
     /// Waits in the longest frames that the engine allows.
     void Skip(float seconds) {
-        for (const double end = Time::Now() + seconds; !Time::HasReached(end);) Play().GetApp().GetEngine().RunFrame(0.1f);
+        for (const double end = Time::Now() + seconds; !Time::HasReached(end);)
+            Play().GetApp().GetEngine().RunFrame(0.1f);
     }
 
     /// Returns whether there was one.
@@ -274,7 +277,8 @@ TEST_F(Ads, FailedLoadsBackOffAndThenStop) {
     Manager().LoadInterstitialAd();
     Skip(1700);
 
-    const std::vector<double> gaps{10, 10, 10, 10, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160};
+    const std::vector<double> gaps{10, 10, 10, 10,  10,  20,  30,  40,  50,  60,
+                                   70, 80, 90, 100, 110, 120, 130, 140, 150, 160};
     for (const char* kind : {"rewarded", "interstitial"}) {
         const auto times = Times(kind);
         ASSERT_EQ(times.size(), gaps.size() + 1) << kind;
@@ -426,7 +430,9 @@ TEST_F(Ads, ThePackagesAdsKeepTheirOwnTimeRuleAndReportTheReward) {
 }
 
 TEST_F(Ads, TheProviderSetsDefaultsThatOtherKeysOverride) {
-    LaunchAndAgree("interstitial.enabled = false\nnative.game_exit = 'mine/2'\nbanner = {use_test_id = false, unit_id = 'mine/1'}");
+    LaunchAndAgree(
+        "interstitial.enabled = false\nnative.game_exit = 'mine/2'\nbanner = {use_test_id = false, unit_id = "
+        "'mine/1'}");
     Skip(91);
     EXPECT_FALSE(InterstitialComes());
     EXPECT_FALSE(InterstitialComes());

@@ -101,7 +101,8 @@ public:
     /// May be called again; every call is answered.
     virtual void Initialize(const Trackable& owner, std::function<void(const Status&)> done) = 0;
 
-    virtual std::unique_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) = 0;
+    virtual std::unique_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size,
+                                                         AdPosition position) = 0;
     virtual void LoadFullScreenAd(FullScreenAd::Kind kind, const std::string& unitId, const Trackable& owner,
                                   Loaded<FullScreenAd> done) = 0;
     virtual void LoadNativeAd(const std::string& unitId, const Trackable& owner, Loaded<NativeAd> done) = 0;

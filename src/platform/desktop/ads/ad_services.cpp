@@ -82,8 +82,9 @@ public:
         TestAdNetwork::Get().m_ChildDirected = configuration.childDirected;
     }
     void Initialize(const Trackable& owner, std::function<void(const Status&)> done) override {
-        TestAdNetwork::Get().Start("mobile ads", "", owner,
-                                   [done = std::move(done)] { done({"ready", {{"Test adapter", true}}}); });
+        TestAdNetwork::Get().Start("mobile ads", "", owner, [done = std::move(done)] {
+            done({"ready", {{"Test adapter", true}}});
+        });
     }
     std::unique_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) override {
         return std::make_unique<TestBanner>(unitId, size, position);
@@ -136,8 +137,8 @@ private:
 class TestMediation final : public Mediation, public Trackable {
 public:
     TestMediation() {
-        m_Interstitial.m_LoadFailed.Subscribe(*this,
-                                              [this](const std::string& error) { m_InterstitialLoadFailed.Raise(error); });
+        m_Interstitial.m_LoadFailed.Subscribe(
+            *this, [this](const std::string& error) { m_InterstitialLoadFailed.Raise(error); });
         m_Interstitial.m_Loaded.Subscribe(*this, [this](FullScreenAd& ad) {
             const std::string info = ad.ResponseInfo();
             ad.m_Opened.Subscribe(*this, [this, info] { m_InterstitialOpened.Raise(info); });
@@ -188,7 +189,8 @@ public:
     void Show(Kind kind) override { Kept(kind).Show(); }
 
     void ShowBanner(AdPosition position, BannerSize size) override {
-        const AdSize points = size == BannerSize::Smart ? AdSize::AnchoredAdaptive(AdSize::kFullWidth) : AdSize::Banner();
+        const AdSize points =
+            size == BannerSize::Smart ? AdSize::AnchoredAdaptive(AdSize::kFullWidth) : AdSize::Banner();
         m_Banner = std::make_unique<TestBanner>(kUnitId, points, position);
         m_Banner->Load();
     }

@@ -63,7 +63,8 @@ Routine CountDown(Handle<Label> label, Handle<const Trackable> owner, std::funct
 }  // namespace
 
 Vec2 BannerPixels(AdSize size) {
-    const float width = size.width == AdSize::kFullWidth ? Screen::Width() : static_cast<float>(size.width) * kPixelsPerPoint;
+    const float width =
+        size.width == AdSize::kFullWidth ? Screen::Width() : static_cast<float>(size.width) * kPixelsPerPoint;
     const int height = size.height > 0 ? size.height : kAdaptiveHeight;
     return {std::min(width, Screen::Width()), static_cast<float>(height) * kPixelsPerPoint};
 }
@@ -90,9 +91,11 @@ Object& FullScreen(FullScreenAd::Kind kind, const Trackable& owner, std::functio
     page.AddChild("Picture", line(300, 320)).Add<Image>(LoadSprite(rewards ? "Icons/Gift" : "Icons/Picture"), kAccent);
     Text(page, "Text", line(20, 160), "Test ad", 120);
     Text(page, "Text", line(-150, 150), "A full-screen ad would show here. Nothing was downloaded.", 46);
-    if (rewards) Routine::Start(canvas, CountDown(Text(page, "Text", line(-340, 90), "", 64), owner, std::move(rewarded)));
+    if (rewards)
+        Routine::Start(canvas, CountDown(Text(page, "Text", line(-340, 90), "", 64), owner, std::move(rewarded)));
 
-    Object& close = AddBox(page, "Close", Anchors::At(Anchor::kTopRight, {-115, -115}, {150, 150}), kInk, ShapeStyle::kRound);
+    Object& close =
+        AddBox(page, "Close", Anchors::At(Anchor::kTopRight, {-115, -115}, {150, 150}), kInk, ShapeStyle::kRound);
     close.AddChild("Icon", Anchors::Fill(32)).Add<Image>(LoadSprite("Icons/Cross"));
     close.Add<Button>().m_OnClick.Subscribe(owner, closed);
     canvas.Add<BackKeyCatcher>().m_Pressed.Subscribe(owner, std::move(closed));
@@ -106,9 +109,9 @@ Object& ConsentForm(const Trackable& owner, std::function<void(bool agreed)> ans
     card.AddChild("Picture", Anchors::Top(130, 50)).Add<Image>(LoadSprite("Icons/Shield"), kAccent);
     Text(card, "Text", Anchors::Top(90, 195, 40), "Test consent form", 62);
     Text(card, "Text", Anchors::Top(340, 295, 56),
-            "For a grown-up: may this app show test ads? They are made on this device, and nothing is sent anywhere. "
-            "You can change your answer in the settings.",
-            42);
+         "For a grown-up: may this app show test ads? They are made on this device, and nothing is sent anywhere. "
+         "You can change your answer in the settings.",
+         42);
 
     // The two answers look alike, so that neither is suggested.
     for (const bool agrees : {false, true}) {

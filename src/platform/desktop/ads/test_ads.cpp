@@ -55,7 +55,8 @@ void TestFullScreenAd::Show() {
 }
 
 void TestFullScreenAd::Open() {
-    m_View = TestAdViews::FullScreen(m_Kind, *this, [this] { m_RewardEarned.Raise("star", 1); }, [this] { Close(); });
+    m_View = TestAdViews::FullScreen(
+        m_Kind, *this, [this] { m_RewardEarned.Raise("star", 1); }, [this] { Close(); });
     m_Opened.Raise();
     CountImpression(*this);
 }

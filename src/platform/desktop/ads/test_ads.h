@@ -30,7 +30,8 @@ public:
     ~TestFullScreenAd() override;
 
     /// Asks the test network for one.
-    static void Load(Kind kind, const std::string& unitId, const Trackable& owner, MobileAds::Loaded<FullScreenAd> done);
+    static void Load(Kind kind, const std::string& unitId, const Trackable& owner,
+                     MobileAds::Loaded<FullScreenAd> done);
 
     std::string ResponseInfo() const override { return "Test ad for " + m_UnitId; }
     bool CanShow() const override { return !m_Used; }
