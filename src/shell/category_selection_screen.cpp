@@ -1,13 +1,12 @@
 #include "shell/category_selection_screen.h"
 
-#include "engine/core/scenes.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
+#include "frame/kit/shake.h"
 #include "frame/scene_transition_manager.h"
 #include "platform/ar_session.h"
 #include "shell/firebase_manager.h"
 #include "shell/menu_actions.h"
-#include "shell/menu_layout.h"
 #include "shell/rate_us_popup.h"
 
 namespace Quorlin {
@@ -15,7 +14,7 @@ namespace {
 
 constexpr float kQuestionSeconds = 0.25f;
 
-bool ArIs(ArSession::State state) { return ArSession::Get().CurrentState() == state; }
+bool ArIs(ArSession::State state) { return ArSession::Get().GetState() == state; }
 
 }  // namespace
 
@@ -24,7 +23,7 @@ struct CategorySelectionScreen::Activity {
     Handle<Object> CategorySelectionScreen::*tile;
     SpritesData::Category category;
     std::string_view mainCategory;
-    std::string scene;
+    const char* scene;
     std::string_view analyticsValue;
     std::string_view logPrefix;
 
@@ -34,7 +33,7 @@ struct CategorySelectionScreen::Activity {
 const CategorySelectionScreen::Activity* CategorySelectionScreen::Find(std::string_view category) {
     using enum SpritesData::Category;
     using Chooser = CategorySelectionScreen;
-    static const Activity kActivities[] = {
+    static constexpr Activity kActivities[] = {
         {"Blank", &Chooser::m_BlankColoringPagePanel, Blank, "", AppData::BlankPagesSelectionScreen, "ScribblePad", "GameNumber --Blank--> "},
         {"ColoringPages", &Chooser::m_ColoringPagePanel, Free, "", AppData::ColoringPagesSelectionScreen, "ColoringPages", "GameNumber --Coloringages--> "},
         {"MagicalColoringPages", &Chooser::m_MagicalColoringPagePanel, MagicalColoring, "", AppData::ColoringPagesSelectionScreen, "Mandala", "GameNumber -MagicalColoringPages---> "},
@@ -79,8 +78,8 @@ void CategorySelectionScreen::SelectCategory(std::string_view category) {
     const Activity* activity = Find(category);
     if (!activity || IsLeaving()) return;
     const bool launches = !activity->NeedsAr() || ArIs(ArSession::State::Ready);
-    if (launches && !BeginLeaving()) return;
-    ShakeButton(*this, *(this->*activity->tile)).OnComplete([this, activity, launches] {
+    if (launches) BeginLeaving();
+    kit::Shake(*this, *(this->*activity->tile)).OnComplete([this, activity, launches] {
         // Another tile may have been chosen while this one shook.
         if (launches || !IsLeaving()) Choose(*activity);
     });
@@ -91,10 +90,11 @@ void CategorySelectionScreen::Choose(const Activity& activity) {
     AppData::MainCategory = activity.mainCategory;
     if (activity.NeedsAr()) {
         AppData::SelectedScrivelImage.clear();
-        Log::Debug("AR availability: {}", NameOf(ArSession::Get().CurrentState()));
+        Log::Debug("AR availability: {}", ArSession::NameOf(ArSession::Get().GetState()));
         if (ArIs(ArSession::State::NeedsInstall)) AskToInstall();
         if (!ArIs(ArSession::State::Ready)) return;
     }
+    BeginLeaving();
     SceneTransitionManager::Instance->GoToScene(activity.scene, false);
     ++GameNumber;
     if (!activity.logPrefix.empty()) Log::Debug("{}{}", activity.logPrefix, GameNumber);
@@ -135,12 +135,12 @@ void CategorySelectionScreen::ClosePleaseWaitPopup() {
 
 void CategorySelectionScreen::BackButtonPressed() {
     if (!BeginLeaving()) return;
-    ShakeButton(*this, *m_BackButton).OnComplete([] { SceneTransitionManager::Instance->GoToScene(AppData::Homescreen, true); });
+    kit::Shake(*this, *m_BackButton).OnComplete([] { SceneTransitionManager::Instance->GoToScene(AppData::Homescreen, true); });
 }
 
 void ExtraActivityTile::Open() {
     if (!BeginLeaving()) return;
-    ShakeButton(*this, Owner()).OnComplete([this] {
+    kit::Shake(*this, Owner()).OnComplete([this] {
         AppData::SelectedCategory = SpritesData::Category::MagicalColoring;
         AppData::MainCategory = m_MainCategory;
         AppDataHandler::PREVIOUS_SCENE = AppData::CategorySelectionScreen;

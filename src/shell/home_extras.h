@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/ui/graphics.h"
-#include "frame/common/singleton.h"
+#include "frame/common/singleton_component.h"
 
 namespace Quorlin {
 
 /// A line of text that stays on the screen from scene to scene, for debugging on a device.
-class Homescreen_Handler : public Persistent<Homescreen_Handler> {
+class Homescreen_Handler : public Component {
 public:
+    static inline Handle<Homescreen_Handler> Instance;
+
     static void Print(std::string text) {
         if (Instance) Instance->m_Text->m_Text = std::move(text);
     }
@@ -15,6 +17,7 @@ public:
     Handle<Label> m_Text;
 
 private:
+    void Awake() override { KeepFirstCopy(Instance, *this); }
     void Start() override { m_Text->m_Text.clear(); }
 };
 

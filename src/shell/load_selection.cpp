@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/event_system.h"
 #include "frame/app_data.h"
+#include "frame/kit/shake.h"
 #include "frame/content/addressables_helper.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
@@ -19,7 +20,7 @@ namespace Quorlin {
 void LoadSelection::Start() {
     ShowBannerOrRaise(*panel);
     Rate_Us_Button->SetActive(!RateUsPopup::IsRated());
-    const auto moreApps = ScrollableMoreapps::MoreappsHandler::Instance;
+    const auto moreApps = MoreappsHandler::Instance;
     if (moreAppsPanel && moreApps && moreApps->CanShowMoreApps) moreAppsPanel->SetActive(true);
     AddressableLabelsInitializer();
     SceneTransitionManager::Instance->RevealScene();
@@ -27,7 +28,7 @@ void LoadSelection::Start() {
 }
 
 void LoadSelection::AddressableLabelsInitializer() {
-    Nuvo::AddressablesHelper::Init({"GameSprites", "ButtonSprites", "AnimalSprites", "FashionSprites", "FairySprites",
+    AddressablesHelper::Init({"GameSprites", "ButtonSprites", "AnimalSprites", "FashionSprites", "FairySprites",
                                     "FlowerSprites", "FoodSprites", "HalloweenSprites", "FreeSprites", "UnderwaterSprites",
                                     "UnicornPosesSprites", "VehiclesSprites", "WinterSprites", "MagicalFlowerSprites",
                                     "MirrorSprites"});
@@ -40,11 +41,11 @@ void LoadSelection::AddressableLabelsInitializer() {
 
 Routine LoadSelection::CheckArAvailability() {
     ArSession& session = ArSession::Get();
-    Log::Debug("AR availability: {}", NameOf(session.CurrentState()));
-    if (session.CurrentState() == ArSession::State::None || session.CurrentState() == ArSession::State::CheckingAvailability) {
+    Log::Debug("AR availability: {}", ArSession::NameOf(session.GetState()));
+    if (session.GetState() == ArSession::State::None || session.GetState() == ArSession::State::CheckingAvailability) {
         co_await session.CheckAvailability();
     }
-    Log::Debug("AR availability: {}", NameOf(session.CurrentState()));
+    Log::Debug("AR availability: {}", ArSession::NameOf(session.GetState()));
 }
 
 void LoadSelection::OpenSelectionScene(std::string sceneName) {
@@ -57,7 +58,7 @@ void LoadSelection::OpenSelectionScene(std::string sceneName) {
 void LoadSelection::LoadScene() { SceneTransitionManager::Instance->GoToScene(AppData::CategorySelectionScreen, false); }
 
 void LoadSelection::OpenSettings() {
-    if (Object* button = EventSystem::Selected()) ShakeButton(*this, *button).OnComplete([this] { AskParentalQuestion(); });
+    if (Object* button = EventSystem::Selected()) kit::Shake(*this, *button).OnComplete([this] { AskParentalQuestion(); });
 }
 
 void LoadSelection::AskParentalQuestion() {
@@ -68,12 +69,14 @@ void LoadSelection::AskParentalQuestion() {
     });
 }
 
-void LoadSelection::OpenRateUs() { RateUsPopup::Instance->ShowFor(*Rate_Us_Button); }
+void LoadSelection::OpenRateUs() {
+    if (!IsLeaving()) RateUsPopup::Instance->ShowFor(Rate_Us_Button);
+}
 
 void LoadSelection::Update() {
     if (!Input::BackPressed() || IsLeaving() || Popups::Instance->m_PopupActive || RateUsPopup::Instance->m_PopupActive) return;
     AdsHandler::HideBanner();
-    Popups::Instance->ShowExitPopup(Popups::PopupType::AppExit, [](bool exit) {
+    Popups::Instance->ShowExitPopup(PopupType::AppExit, *this, [](bool exit) {
         Popups::Instance->HideAppExitPopup();
         if (exit) {
             Application::Quit();

@@ -15,6 +15,12 @@ constexpr const char* kRated = "Yes";
 
 }  // namespace
 
+void RateUsPopup::Awake() {
+    if (Instance) return Destroy();
+    Instance = *this;
+    Owner().KeepAcrossScenes();
+}
+
 bool RateUsPopup::IsRated() { return Preferences::GetString(kRatedKey) == kRated; }
 
 void RateUsPopup::ShowRatePopup(std::function<void(bool)> callback) {
@@ -35,7 +41,7 @@ void RateUsPopup::ShowFor(Handle<Object> rateButton) {
 }
 
 void RateUsPopup::RateNow() {
-    Links::Get().Open(ShellSettings::Links().storePage);
+    Links::Open(ShellSettings::Links().storePage);
     Preferences::SetString(kRatedKey, kRated);
     if (m_Callback) m_Callback(true);
     HideRatePopup();

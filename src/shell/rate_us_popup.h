@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/ui/graphics.h"
-#include "frame/common/singleton.h"
 
 namespace Quorlin {
 
 /// Asks for a rating or for feedback, until the user has chosen to rate. The banner is hidden while it is open.
-class RateUsPopup : public Persistent<RateUsPopup, LaterCopy::DestroysComponent> {
+class RateUsPopup : public Component {
 public:
+    static inline Handle<RateUsPopup> Instance;
+
     static bool IsRated();
 
     /// `callback` gets true when the user chooses to rate, and is not called otherwise.
@@ -25,6 +26,7 @@ public:
     bool m_PopupActive = false;
 
 private:
+    void Awake() override;
     void Start() override { Close(); }
     void Close();
 

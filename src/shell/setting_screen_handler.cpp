@@ -14,9 +14,7 @@
 namespace Quorlin {
 namespace {
 
-constexpr const char* kSoundKey = "SoundSwitch";
-
-bool IsSoundOff() { return Preferences::GetString(kSoundKey) == "OFF"; }
+bool IsSoundOff() { return Preferences::GetString(AudioHandler::kSoundSwitch) == "OFF"; }
 
 }  // namespace
 
@@ -33,10 +31,10 @@ void SettingScreenHandler::ShowSoundState() { Sound_Btn->m_Sprite = IsSoundOff()
 void SettingScreenHandler::SoundSwitch() {
     ButtonSound->Play();
     if (IsSoundOff()) {
-        Preferences::SetString(kSoundKey, "ON");
+        Preferences::SetString(AudioHandler::kSoundSwitch, "ON");
         AudioHandler::Instance->SoundOn();
     } else {
-        Preferences::SetString(kSoundKey, "OFF");
+        Preferences::SetString(AudioHandler::kSoundSwitch, "OFF");
         AudioHandler::Instance->SoundOff();
     }
     ShowSoundState();
@@ -50,9 +48,9 @@ void SettingScreenHandler::buttonHandler() {
     } else if (button->m_Name == "RateUS") {
         RateUsPopup::Instance->ShowFor(Rate_Us_Button);
     } else if (button->m_Name == "Privacy") {
-        Links::Get().Open(ShellSettings::Links().privacyPolicy);
+        Links::Open(ShellSettings::Links().privacyPolicy);
     } else if (button->m_Name == "TermsOfService") {
-        Links::Get().Open(ShellSettings::Links().termsOfService);
+        Links::Open(ShellSettings::Links().termsOfService);
     } else if (button->m_Name == "Back") {
         GoBackTo(AppData::Homescreen);
     }
@@ -72,7 +70,7 @@ void SettingScreenHandler::LightStars(int count) {
 void SettingScreenHandler::onOk() {
     constexpr int kFewestStarsForTheStore = 3;
     if (starCount >= kFewestStarsForTheStore) {
-        Links::Get().Open(ShellSettings::Links().storeRating);
+        Links::Open(ShellSettings::Links().storeRating);
     } else {
         feedback(true);
     }

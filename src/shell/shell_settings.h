@@ -3,11 +3,14 @@
 #include <string>
 
 #include "engine/core/service.h"
+#include "engine/storage/settings_file.h"
 
 namespace Quorlin {
 
 /// The addresses that the menus open.
 struct ShellLinks {
+    void Read(SettingsFile& file);
+
     std::string supportMail = "support@example.org";
     std::string storePage = "https://example.org/quorlin";
     std::string storeRating = "https://example.org/quorlin/rate";

@@ -2,12 +2,13 @@
 
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
+#include "frame/kit/shake.h"
 
 namespace Quorlin {
 
 void CategoryButton::ClickedOnCategory() {
     CategoryButtonClicked.Raise(m_ButtonIndex);
-    ShakeButton(*this, Owner());
+    kit::Shake(*this, Owner());
     m_Button->m_Interactable = false;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "frame/sprites_data.h"
+#include "frame/content/sprites_data.h"
 
 namespace Quorlin {
 

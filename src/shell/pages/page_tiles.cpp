@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
+#include "frame/kit/shake.h"
 #include "frame/save_screenshot.h"
 #include "frame/scene_transition_manager.h"
 #include "minigames/drive/car_design_scene_handler.h"
@@ -50,8 +51,7 @@ Routine PageTile::Appear() {
 }
 
 bool PageTile::ShowSaved(Image& image, const std::string& folder) const {
-    constexpr int kSide = 512;
-    image.m_Sprite = SaveScreenshot::GetInstance().Load(folder, Owner().m_Name, kSide, kSide);
+    image.m_Sprite = SaveScreenshot::GetInstance().Load(folder, Owner().m_Name);
     image.m_Color = image.m_Sprite ? kWhite : kClear;
     return image.m_Sprite != nullptr;
 }
@@ -67,7 +67,7 @@ void BlankPageButton::OpenGameScene() {
     if (!BeginLeaving()) return;
     ChoosePage(Owner(), CurrentPageKind().category);
     Log::Debug("{}", AppData::GameScene);
-    ShakeButton(*this, Owner()).OnComplete([] { SceneTransitionManager::Instance->GoToScene(CurrentPageKind().scene, false); });
+    kit::Shake(*this, Owner()).OnComplete([] { SceneTransitionManager::Instance->GoToScene(CurrentPageKind().scene, false); });
 }
 
 bool BlankCarButton::IsCar() const { return PageNumberOf(Owner()) % 2 != 0; }
@@ -84,9 +84,9 @@ void BlankCarButton::ShowThumbnail() {
 void BlankCarButton::OpenGameScene() {
     if (!BeginLeaving()) return;
     ChoosePage(Owner(), SpritesData::Category::Blank);
-    Log::Debug("{}OpenGameScene{} a {}", AppData::CarDesign, NameOf(AppData::SelectedCategory), Owner().m_Name);
+    Log::Debug("{}OpenGameScene{} a {}", AppData::CarDesign, SpritesData::NameOf(AppData::SelectedCategory), Owner().m_Name);
     CarDesignSceneHandler::vehicleType = IsCar() ? "Car" : "Bike";
-    ShakeButton(*this, Owner()).OnComplete([this] {
+    kit::Shake(*this, Owner()).OnComplete([this] {
         CarDesignSceneHandler::CurrentCarName = Owner().m_Name;
         SceneTransitionManager::Instance->GoToScene(AppData::CarDesign, false);
     });

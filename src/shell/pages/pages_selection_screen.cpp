@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
+#include "frame/kit/shake.h"
 #include "frame/content/addressables_helper.h"
 #include "frame/scene_transition_manager.h"
 #include "shell/menu_actions.h"
@@ -29,7 +30,7 @@ std::vector<std::string> LabelsOfCurrentBar() {
 
 void ReopenOnCategoryOf(std::string_view address) {
     const std::string name = Before(address, '_');
-    const auto category = ParseCategory(name == "gamebg" ? "Free" : Before(name, ' '));
+    const auto category = SpritesData::ParseCategory(name == "gamebg" ? "Free" : Before(name, ' '));
     if (!category || !BeginLeaving()) return;
     AppData::SelectedCategory = *category;
     Scenes::Load(AppData::ColoringPagesSelectionScreen);
@@ -73,10 +74,10 @@ Routine PagesSelectionScreen::ShowTabBar() {
 }
 
 Routine PagesSelectionScreen::LoadSprites() {
-    co_await Nuvo::AddressablesHelper::WaitForInit;
-    const auto loading = Nuvo::AddressablesHelper::LoadAssetsByLabels(
+    co_await AddressablesHelper::WaitForInit().Done();
+    const auto loading = AddressablesHelper::LoadAssetsByLabels(
         *this, LabelsOfCurrentBar(), [this](std::vector<Sprite> sprites) { m_ButtonSprites = std::move(sprites); }, false);
-    co_await loading;
+    co_await loading.Done();
     if (!IsMagical(AppData::SelectedCategory)) Log::Debug("Buttons Loaded");
 }
 
@@ -100,7 +101,7 @@ void PagesSelectionScreen::ChangeCategory(int index) {
 
     m_Build.Stop();
     m_ButtonAddresses = m_SpritesData.GetCategoryButtonList(AppData::SelectedCategory);
-    Log::Debug("{}here", NameOf(AppData::SelectedCategory));
+    Log::Debug("{}here", SpritesData::NameOf(AppData::SelectedCategory));
     if (SwipeHand && AppData::SelectedCategory != Category::MagicalColoring) SwipeHand->SetActive(false);
     m_Build = StartRoutine(LoadButtons(false));
 }
@@ -144,7 +145,7 @@ Sprite PagesSelectionScreen::GetSprite(std::string_view spriteName) const {
 void PagesSelectionScreen::OnTileClicked(Object& tile, const std::string& address) {
     PlayClick();
     if (IsOverview()) return ReopenOnCategoryOf(address);
-    if (BeginLeaving()) ShakeButton(*this, tile).OnComplete([this, address] { OpenGame(address); });
+    if (BeginLeaving()) kit::Shake(*this, tile).OnComplete([this, address] { OpenGame(address); });
 }
 
 void PagesSelectionScreen::OpenGame(const std::string& buttonName) {
