@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "engine/engine.h"
 #include "frame/content/addressables_helper.h"
+#include "platform/desktop/log_analytics.h"
 #include "platform/links.h"
 #include "platform/network.h"
 
@@ -35,6 +36,8 @@ private:
     DesktopPermissions m_Permissions{m_Settings.desktop.photoAccess};
     DesktopArSession m_ArSession{m_Settings.desktop.ar};
     DesktopToast m_Toast;
+    LogAnalytics m_Analytics;
+    ShellSettings m_ShellSettings{m_Settings.links};
     Links m_Links;
     Network m_Network;
     AddressablesHelper m_Addressables;

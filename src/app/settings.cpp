@@ -6,6 +6,7 @@ Settings Settings::Load(const Path& file) {
     SettingsFile source(file);
     Settings settings;
     settings.desktop.Read(source);
+    settings.links.Read(source);
     source.WarnOfUnknownKeys();
     return settings;
 }

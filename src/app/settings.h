@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/devices.h"
+#include "shell/shell_settings.h"
 
 namespace Quorlin {
 
@@ -10,6 +11,7 @@ struct Settings {
     static Settings Load(const Path& file);
 
     DesktopSettings desktop;
+    ShellLinks links;
 };
 
 }  // namespace Quorlin
