@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "activities/scenes.h"
-#include "ads/ads_handler.h"
+#include "ads/scene.h"
+#include "drawing/scenes.h"
+#include "frame/app_data.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
 #include "plugin/crosspromo/moreapps_handler.h"
@@ -48,6 +50,7 @@ App::App(const Options& options)
 
 void App::RegisterScenes() {
     RegisterShellScenes();
+    RegisterDrawingScenes();
 
     RegisterActivityScenes();
 
@@ -58,7 +61,7 @@ void App::AddLongLivedServices(Scene& scene) {
     AddFrameServices(scene);
     AddShellServices(scene);
 
-    scene.Add("AdsHandler").Add<AdsHandler>();
+    AddAdServices(scene, m_Settings.ads, AppData::SettingsScreen);
 
     scene.Add("MoreappsHandler").Add<MoreappsHandler>();
 }

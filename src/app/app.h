@@ -35,6 +35,7 @@ private:
     DesktopGallery m_Gallery;
     DesktopPermissions m_Permissions{m_Settings.desktop.photoAccess};
     DesktopArSession m_ArSession{m_Settings.desktop.ar};
+    DesktopAdServices m_AdServices{m_Settings.ads.provider};
     DesktopToast m_Toast;
     LogAnalytics m_Analytics;
     ShellSettings m_ShellSettings{m_Settings.links};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ad_settings.h"
 #include "platform/desktop/devices.h"
 #include "shell/shell_settings.h"
 
@@ -10,6 +11,7 @@ struct Settings {
     /// Throws `std::runtime_error` for a file that cannot be used. A missing file gives the defaults.
     static Settings Load(const Path& file);
 
+    AdSettings ads;
     DesktopSettings desktop;
     ShellLinks links;
 };
