@@ -32,6 +32,7 @@ App::App(const Options& options)
                 options.seed, options.mode != Window::Mode::OffScreen}),
       m_Gallery(options.galleryFolder) {
     m_Engine.m_Draws = options.drawsEveryFrame;
+    Screen::SetSafeArea({m_Settings.desktop.insetsBottomLeft, Screen::Bounds().max - m_Settings.desktop.insetsTopRight});
     m_Window.m_Orbit.Subscribe(m_ArSession, &DesktopArSession::Orbit);
     if (options.mode != Window::Mode::OffScreen) {
         constexpr int kIconSide = 128;
@@ -58,6 +59,7 @@ void App::RegisterScenes() {
 
 void App::AddLongLivedServices(Scene& scene) {
     AddFrameServices(scene);
+    AddShellServices(scene);
 
     AddAdServices(scene, m_Settings.ads, AppData::SettingsScreen);
 

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "engine/engine.h"
 #include "frame/content/addressables_helper.h"
+#include "platform/desktop/log_analytics.h"
 #include "platform/links.h"
 #include "platform/network.h"
 
@@ -36,6 +37,8 @@ private:
     DesktopArSession m_ArSession{m_Settings.desktop.ar};
     DesktopAdServices m_AdServices{m_Settings.ads.provider};
     DesktopToast m_Toast;
+    LogAnalytics m_Analytics;
+    ShellSettings m_ShellSettings{m_Settings.links};
     Links m_Links;
     Network m_Network;
     AddressablesHelper m_Addressables;

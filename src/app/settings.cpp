@@ -7,6 +7,7 @@ Settings Settings::Load(const Path& file) {
     Settings settings;
     settings.ads.Read(source);
     settings.desktop.Read(source);
+    settings.links.Read(source);
     source.WarnOfUnknownKeys();
     return settings;
 }

@@ -2,6 +2,7 @@
 
 #include "ads/ad_settings.h"
 #include "platform/desktop/devices.h"
+#include "shell/shell_settings.h"
 
 namespace Quorlin {
 
@@ -12,6 +13,7 @@ struct Settings {
 
     AdSettings ads;
     DesktopSettings desktop;
+    ShellLinks links;
 };
 
 }  // namespace Quorlin
