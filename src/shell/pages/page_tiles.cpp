@@ -67,7 +67,9 @@ void BlankPageButton::OpenGameScene() {
     if (!BeginLeaving()) return;
     ChoosePage(Owner(), CurrentPageKind().category);
     Log::Debug("{}", AppData::GameScene);
-    kit::Shake(*this, Owner()).OnComplete([] { SceneTransitionManager::Instance->GoToScene(CurrentPageKind().scene, false); });
+    kit::Shake(*this, Owner()).OnComplete([] {
+        SceneTransitionManager::Instance->GoToScene(CurrentPageKind().scene, false);
+    });
 }
 
 bool BlankCarButton::IsCar() const { return PageNumberOf(Owner()) % 2 != 0; }
@@ -84,7 +86,8 @@ void BlankCarButton::ShowThumbnail() {
 void BlankCarButton::OpenGameScene() {
     if (!BeginLeaving()) return;
     ChoosePage(Owner(), SpritesData::Category::Blank);
-    Log::Debug("{}OpenGameScene{} a {}", AppData::CarDesign, SpritesData::NameOf(AppData::SelectedCategory), Owner().m_Name);
+    Log::Debug("{}OpenGameScene{} a {}", AppData::CarDesign, SpritesData::NameOf(AppData::SelectedCategory),
+               Owner().m_Name);
     CarDesignSceneHandler::vehicleType = IsCar() ? "Car" : "Bike";
     kit::Shake(*this, Owner()).OnComplete([this] {
         CarDesignSceneHandler::CurrentCarName = Owner().m_Name;
