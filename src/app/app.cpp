@@ -32,7 +32,8 @@ App::App(const Options& options)
                 options.seed, options.mode != Window::Mode::OffScreen}),
       m_Gallery(options.galleryFolder) {
     m_Engine.m_Draws = options.drawsEveryFrame;
-    Screen::SetSafeArea({m_Settings.desktop.insetsBottomLeft, Screen::Bounds().max - m_Settings.desktop.insetsTopRight});
+    Screen::SetSafeArea(
+        {m_Settings.desktop.insetsBottomLeft, Screen::Bounds().max - m_Settings.desktop.insetsTopRight});
     m_Window.m_Orbit.Subscribe(m_ArSession, &DesktopArSession::Orbit);
     if (options.mode != Window::Mode::OffScreen) {
         constexpr int kIconSide = 128;
