@@ -56,7 +56,10 @@ bool PageTile::ShowSaved(Image& image, const std::string& folder) const {
     return image.m_Sprite != nullptr;
 }
 
-void ScrivelPagesButton::ShowThumbnail() { ShowSaved(*m_SavedButton, CategoryKey(AppData::SelectedCategory)); }
+void ScrivelPagesButton::ShowThumbnail() {
+    // A thumbnail has the outline in it, a little off centre, so with both the lines would show double.
+    if (ShowSaved(*m_SavedButton, CategoryKey(AppData::SelectedCategory))) m_ButtonSprite->m_Color = kClear;
+}
 
 void BlankPageButton::ShowThumbnail() {
     const bool drawnOn = ShowSaved(*m_ButtonThumb, CurrentPageKind().folder) && ShowsAnything(*m_ButtonThumb->m_Sprite);

@@ -19,7 +19,7 @@ struct Tab {
     std::string_view moreAppKey = {};
 };
 constexpr Tab kTabs[] = {
-    {Free, "Favourites", PromotingScreen::kHuelet},
+    {Free, "Fun", PromotingScreen::kHuelet},
     {Animal, "Animals", PromotingScreen::kPebbitland},
     {Beauty, "Fashion", PromotingScreen::kWimbly},
     {Fairy, "Fairy tales", PromotingScreen::kNoxel},
