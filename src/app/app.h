@@ -17,7 +17,7 @@ public:
     explicit App(const Options& options);
     ~App() override { m_Engine.Shutdown(); }
 
-    /// Runs by the wall clock until something asks to quit.
+    /// Runs by the wall clock until something asks to quit. Only now do links really open.
     void Run();
 
     Engine& GetEngine() { return m_Engine; }
