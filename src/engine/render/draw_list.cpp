@@ -1,0 +1,172 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/core/screen.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+
+namespace Quorlin {
+namespace {
+
+const Rect kWholeTexture{{0, 1}, {1, 0}};
+
+Vec2 SideLengths(const QuadDraw& quad) {
+    return {glm::distance(quad.corners[0], quad.corners[1]), glm::distance(quad.corners[0], quad.corners[2])};
+}
+
+/// A texture made for exactly this size is only crisp on whole pixels.
+void SnapToPixels(QuadDraw& quad) {
+    const Vec2 size = quad.texture.texture->Dimensions();
+    const Vec2 diagonal = quad.corners[3] - quad.corners[0];
+    if (glm::any(glm::greaterThan(glm::abs(diagonal - size), Vec2(1)))) return;
+    const Vec2 corner = glm::round(quad.corners[0] + (diagonal - size) / 2.0f);
+    quad.corners = {corner, corner + Vec2{size.x, 0}, corner + Vec2{0, size.y}, corner + size};
+}
+
+}  // namespace
+
+DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool patient)
+    : m_Textures(textures), m_Camera(camera), m_Patient(patient), m_UiScale(Vec2(size).y / Screen::Height()) {
+    m_Content.size = size;
+    if (!camera) return;
+    const Mat4 pageToWorld = camera->m_PageCarrier ? camera->m_PageCarrier->LocalToWorld() : Mat4(1);
+    m_WorldToPage = Inverse2D(pageToWorld);
+    m_Content.background = camera->m_Background;
+    m_Content.worldToPixels = camera->WorldToPixels(size);
+    m_Content.pageToPixels = m_Content.worldToPixels * pageToWorld;
+    m_Content.pixelsPerUnit = camera->PixelsPerUnit(m_Content.size.y);
+
+    for (const auto& object : World::Root().m_Children) {
+        if (!object->IsUi()) Visit(*object, {*this});
+    }
+    if (!m_Content.page.empty()) {
+        m_Content.steps.push_back({{SortingLayer::Page, std::numeric_limits<int>::max()}, 0, Kind::Page});
+    }
+    if (!std::ranges::is_sorted(m_Content.page, {}, &StrokeDraw::order)) {
+        std::ranges::stable_sort(m_Content.page, {}, &StrokeDraw::order);
+    }
+    std::ranges::stable_sort(m_Content.steps, [](const Step& a, const Step& b) {
+        return a.sorting != b.sorting ? a.sorting < b.sorting : a.z > b.z;
+    });
+}
+
+void DrawList::AddUi() {
+    for (const Object* canvas : Canvas::BackToFront()) {
+        Visit(*canvas, {.list = *this, .isUi = true, .clip = Screen::Bounds()});
+    }
+}
+
+void DrawList::Visit(const Object& object, DrawScope scope) {
+    if (!object.m_Active || object.m_Doomed) return;
+    const Mat4 local = object.LocalToParent();
+    scope.toWorld *= local;
+    if (scope.onCarrier) scope.toPage *= local;
+    scope.onCarrier |= m_Camera && &object == m_Camera->m_PageCarrier.Get();
+
+    for (const auto& component : object.m_Components) {
+        if (component->IsRunning()) component->PrepareDraw(scope);
+    }
+    if (scope.alpha <= 0) return;
+    if (scope.isUi || m_Camera->m_CullingMask.Has(object.m_Layer)) {
+        for (const auto& component : object.m_Components) {
+            if (component->IsRunning()) component->Draw(scope);
+        }
+    }
+    for (const auto& child : object.m_Children) Visit(*child, scope);
+}
+
+std::optional<QuadDraw> DrawList::Place(const DrawScope& scope, const Rect& rect, const DrawOptions& options) const {
+    QuadDraw quad;
+    quad.color = options.color.WithAlpha(options.color.a * scope.alpha);
+    quad.additive = options.additive;
+    quad.repeats = options.tiling.has_value();
+    quad.area = options.tiling.value_or(kWholeTexture);
+    quad.clip = scope.isUi ? Rect{scope.clip.min * m_UiScale, scope.clip.max * m_UiScale} : Rect{{0, 0}, m_Content.size};
+    quad.corners = {rect.min, {rect.max.x, rect.min.y}, {rect.min.x, rect.max.y}, rect.max};
+    Rect bounds;
+    for (Vec2& corner : quad.corners) {
+        const Vec4 world = scope.toWorld * Vec4(corner, 0, 1);
+        const Vec4 pixel = scope.isUi ? Vec4(Vec2(world) * m_UiScale, 0, 1) : m_Content.worldToPixels * world;
+        if (!(pixel.w > 0)) return std::nullopt;
+        corner = Vec2(pixel) / pixel.w;
+        bounds.Include(corner);
+    }
+    const bool visible = quad.color.a > 0 && bounds.Width() > 0 && bounds.Height() > 0 && bounds.Overlaps(quad.clip);
+    return visible ? std::optional(quad) : std::nullopt;
+}
+
+void DrawList::Add(const DrawScope& scope, const QuadDraw& quad, Sorting sorting) {
+    m_Content.steps.push_back({sorting, scope.toWorld[3].z, Kind::Quad, m_Content.quads.size()});
+    m_Content.quads.push_back(quad);
+}
+
+/// World pictures change size all the time, so their textures come in steps.
+Textures::Ref DrawList::SteppedTexture(const Picture& picture, float pixels) {
+    constexpr float kStepsPerDoubling = 3;
+    constexpr float kSmallest = 16, kLargest = 4096;
+    const float step = std::ceil(std::log2(std::clamp(pixels, kSmallest, kLargest)) * kStepsPerDoubling);
+    return m_Textures.For(picture, static_cast<int>(std::exp2(step / kStepsPerDoubling)), m_Patient);
+}
+
+Textures::Ref DrawList::TextureFor(const DrawScope& scope, const Picture& picture, float longSide) {
+    return SteppedTexture(picture, longSide * (scope.isUi ? m_UiScale : m_Content.pixelsPerUnit));
+}
+
+void DrawList::AddTexture(const DrawScope& scope, Textures::Ref texture, const Rect& rect, const DrawOptions& options) {
+    auto quad = Place(scope, rect, options);
+    if (!quad) return;
+    quad->texture = texture;
+    if (scope.isUi) SnapToPixels(*quad);
+    Add(scope, *quad, options.sorting);
+}
+
+void DrawList::AddPicture(const DrawScope& scope, const Picture& picture, const Rect& rect, const DrawOptions& options) {
+    const auto quad = Place(scope, rect, options);
+    if (!quad) return;
+    // UI is sized by its rectangle alone, so that a tile popping in is rasterised once.
+    const Vec2 size = !scope.isUi ? SideLengths(*quad) : (options.tiling ? picture.PixelSize() : rect.Extent()) * m_UiScale;
+    const float longSide = std::max(size.x, size.y);
+    AddTexture(scope, scope.isUi ? m_Textures.For(picture, static_cast<int>(std::lround(longSide)), false) : SteppedTexture(picture, longSide), rect, options);
+}
+
+void DrawList::AddShape(const DrawScope& scope, const ShapeStyle& style, const Rect& rect, const DrawOptions& options) {
+    const Rect lit = rect.Grown(style.glow);
+    auto quad = Place(scope, lit, options);
+    if (!quad) return;
+    const Vec2 sides = SideLengths(*quad);
+    const float scale = std::min(sides.x / lit.Width(), sides.y / lit.Height());
+    quad->area = Rect::Around({0, 0}, sides);
+    quad->shape = style;
+    quad->shape.edgeWidth *= scale;
+    quad->shape.glow *= scale;
+    quad->shape.radius = std::min({style.radius, rect.Width() / 2, rect.Height() / 2}) * scale;
+    Add(scope, *quad, options.sorting);
+}
+
+void DrawList::AddText(const DrawScope& scope, const std::string& text, float size, TextAlign align, const Rect& rect, const Color& color) {
+    constexpr float kShrink = 0.88f, kSmallest = 12;
+    if (text.empty() || !Place(scope, rect, {.color = color})) return;
+    const auto set = [&](float points) {
+        return m_Textures.For(text, static_cast<int>(std::lround(points * m_UiScale)), static_cast<int>(rect.Width() * m_UiScale), align);
+    };
+    const auto sizeOf = [&](Textures::Ref ref) { return Vec2(ref.texture->Dimensions()) / m_UiScale; };
+    Textures::Ref texture = set(size);
+    while (sizeOf(texture).y > rect.Height() + size / 4 && size > kSmallest) texture = set(size *= kShrink);
+
+    const Vec2 extent = sizeOf(texture);
+    const float shift = (rect.Width() - extent.x) / 2 * (static_cast<float>(align) - 1);
+    AddTexture(scope, texture, Rect::Around(rect.Center() + Vec2{shift, 0}, extent), {.color = color});
+}
+
+void DrawList::AddStroke(const DrawScope& scope, const Stroke& stroke) {
+    if (scope.isUi) return;
+    StrokeDraw draw{&stroke, stroke.Revision(), stroke.PointCount(), stroke.m_Sorting.order, stroke.m_WorldSpace ? Mat4(1) : scope.toWorld};
+    if (stroke.m_Sorting.layer == SortingLayer::Page && !m_Camera->IsPerspective()) {
+        if (m_Camera->m_PageCarrier) draw.transform = scope.onCarrier && !stroke.m_WorldSpace ? scope.toPage : m_WorldToPage * draw.transform;
+        m_Content.page.push_back(draw);
+    } else {
+        m_Content.steps.push_back({stroke.m_Sorting, 0, Kind::Stroke, m_Content.strokes.size()});
+        m_Content.strokes.push_back(draw);
+    }
+}
+
+}  // namespace Quorlin

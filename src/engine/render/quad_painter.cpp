@@ -1,0 +1,103 @@
+#include "engine/render/quad_painter.h"
+
+namespace Quorlin {
+namespace {
+
+constexpr const char* kPlainVertex = R"(
+layout(location = 0) in vec4 place;
+layout(location = 1) in vec4 color;
+out vec2 vPoint;
+out vec4 vColor;
+void main() {
+    gl_Position = ToClip(place.xy);
+    vPoint = place.zw;
+    vColor = color;
+})";
+constexpr const char* kTexturedFragment = R"(
+uniform sampler2D picture;
+in vec2 vPoint;
+in vec4 vColor;
+void main() { result = texture(picture, vPoint) * vColor; })";
+constexpr const char* kFlatFragment = R"(
+in vec4 vColor;
+void main() { result = vColor; })";
+
+// `shape` is the corner radius, the edge's width and the glow's reach; `box` is half the size of the straight part.
+constexpr const char* kShapeVertex = R"(
+layout(location = 0) in vec4 place;
+layout(location = 1) in vec4 fill;
+layout(location = 2) in vec4 edge;
+layout(location = 3) in vec4 shape;
+out vec2 vPoint;
+out vec4 vFill;
+flat out vec4 vEdge;
+flat out vec4 vShape;
+flat out vec2 vBox;
+void main() {
+    gl_Position = ToClip(place.xy);
+    vPoint = place.zw;
+    vFill = fill;
+    vEdge = edge;
+    vShape = shape;
+    vBox = abs(place.zw) - shape.z - shape.x;
+})";
+constexpr const char* kShapeFragment = R"(
+in vec2 vPoint;
+in vec4 vFill;
+flat in vec4 vEdge;
+flat in vec4 vShape;
+flat in vec2 vBox;
+void main() {
+    vec2 q = abs(vPoint) - vBox;
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.x;
+    float fromEdge = abs(outside + vShape.y * 0.5) - vShape.y * 0.5;
+    float line = clamp(0.5 - fromEdge, 0.0, min(vShape.y, 1.0));
+    float glow = clamp(1.0 - fromEdge / max(vShape.z, 0.001), 0.0, min(vShape.z, 1.0));
+    vec4 edge = vEdge * max(line, glow * glow * (outside > 0.0 ? 0.4 : 0.25));
+    result = edge + vFill * clamp(0.5 - outside, 0.0, 1.0) * (1.0 - edge.a);
+})";
+
+Vec4 Premultiplied(const Color& color, bool additive) {
+    return {Vec3(color.r, color.g, color.b) * color.a, additive ? 0 : color.a};
+}
+
+}  // namespace
+
+QuadPainter::QuadPainter()
+    : m_Textured(kPlainVertex, kTexturedFragment, 2), m_Flat(kPlainVertex, kFlatFragment, 2), m_Shaped(kShapeVertex, kShapeFragment, 4) {}
+
+const gl::Program& QuadPainter::ProgramFor(const QuadDraw& quad) const {
+    if (quad.texture.texture) return m_Textured;
+    return quad.shape.radius > 0 || quad.shape.edge.a > 0 ? m_Shaped : m_Flat;
+}
+
+void QuadPainter::Paint(const gl::Surface& surface, const QuadDraw& quad) {
+    const gl::Program& program = ProgramFor(quad);
+    if (&program != &ProgramFor(m_First) || quad.texture != m_First.texture || quad.repeats != m_First.repeats || quad.clip != m_First.clip) {
+        Flush(surface);
+    }
+    if (m_Vertices.empty()) m_First = quad;
+
+    const ShapeStyle& shape = quad.shape;
+    for (size_t i = 0; i < quad.corners.size(); ++i) {
+        const bool right = i % 2 == 1, top = i >= 2;
+        const Color fill = quad.texture.texture ? kWhite : top ? shape.fill : shape.fill * shape.bottomTint;
+        m_Vertices.emplace_back(quad.corners[i], right ? quad.area.max.x : quad.area.min.x, top ? quad.area.max.y : quad.area.min.y);
+        m_Vertices.push_back(Premultiplied(fill * quad.color, quad.additive));
+        if (&program != &m_Shaped) continue;
+        m_Vertices.push_back(Premultiplied(shape.edge * quad.color, quad.additive));
+        m_Vertices.emplace_back(shape.radius, shape.edgeWidth, shape.glow, 0);
+    }
+}
+
+void QuadPainter::Flush(const gl::Surface& surface) {
+    if (m_Vertices.empty()) return;
+    surface.Use();
+    surface.Clip(m_First.clip);
+    if (m_First.texture.texture) m_First.texture.texture->Bind(m_First.repeats);
+    gl::SetBlend(gl::Blend::Over);
+    ProgramFor(m_First).Draw(surface, m_Vertices);
+    m_Vertices.clear();
+}
+
+}  // namespace Quorlin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/bitmap.h"
+#include "engine/core/service.h"
+#include "engine/storage/files.h"
+
+namespace Quorlin {
+
+class Camera;
+
+/// Draws the world and the UI. It needs an OpenGL ES 3 context for as long as it lives.
+class Renderer : public Service<Renderer> {
+public:
+    Renderer(Size windowSize, const Path& fontFile);
+    ~Renderer();
+
+    /// The screen as it stands now, UI included, as a picture of `size`.
+    static Bitmap CaptureScreen(Size size);
+    /// What `camera` sees, without UI, on its background colour.
+    static Bitmap Render(const Camera& camera, Size size);
+
+    /// Also makes the next frame be drawn, as after the window was uncovered.
+    void SetWindowSize(Size size);
+    /// The real pixels that the screen takes up.
+    Size ScreenSize() const;
+
+    /// Draws into the window, unless the picture would be the same as last time. Returns whether it drew.
+    bool DrawFrame();
+    /// Lets go of what only the previous scene needed.
+    void DropCaches();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_State;
+};
+
+}  // namespace Quorlin

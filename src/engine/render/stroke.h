@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/object.h"
+#include "engine/render/looks.h"
+
+namespace Quorlin {
+
+/// A glowing line through points. One point is a dot.
+///
+/// Strokes of one sorting order melt into each other, and a higher order covers a lower; give each gesture its own
+/// order. They start on `SortingLayer::Page`, where adding points to the topmost order is nearly free. Put strokes
+/// that move every frame on another sorting layer.
+class Stroke : public Component {
+public:
+    std::span<const Vec3> Points() const { return m_Points; }
+    int PointCount() const { return static_cast<int>(m_Points.size()); }
+    void AddPoint(Vec3 point);
+    void SetPoints(std::vector<Vec3> points);
+
+    /// In world units, whatever the object's scale.
+    float Width() const { return m_Width; }
+    void SetWidth(float width) { Change(m_Width, width); }
+    /// Shows only with `StrokeMaterial::Coloring::Line`.
+    const Color& LineColor() const { return m_Color; }
+    void SetColor(const Color& color) { Change(m_Color, color); }
+    const StrokeMaterial& Material() const { return m_Material; }
+    /// This stroke's own copy.
+    StrokeMaterial& EditMaterial();
+    void SetMaterial(const StrokeMaterial& material) { EditMaterial() = material; }
+
+    /// Of the points, without the width.
+    const Rect& Bounds() const { return m_Bounds; }
+    /// Changes with everything but added points, and is never the same for two strokes.
+    uint64_t Revision() const { return m_Revision; }
+
+    Sorting m_Sorting{SortingLayer::Page, 0};
+    /// Whether the points are in the world, or move with the object.
+    bool m_WorldSpace = true;
+
+private:
+    void Draw(const DrawScope& scope) const override;
+    void Change(auto& field, const auto& value) {
+        if (std::exchange(field, value) != value) m_Revision = ++s_Revisions;
+    }
+
+    static inline uint64_t s_Revisions = 0;
+    uint64_t m_Revision = ++s_Revisions;
+    std::vector<Vec3> m_Points;
+    Rect m_Bounds;
+    float m_Width = 0.4f;
+    Color m_Color = kWhite;
+    StrokeMaterial m_Material;
+};
+
+/// A stroke whose points are given to it.
+class LineRenderer : public Stroke {};
+
+/// A stroke that records where its object goes, once a frame, and never fades.
+class TrailRenderer : public Stroke {
+public:
+    bool m_Emitting = true;
+    /// Shorter moves add no point.
+    float m_MinVertexDistance = 0.005f;
+
+private:
+    void BeforeDraw() override;
+};
+
+}  // namespace Quorlin
