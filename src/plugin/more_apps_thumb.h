@@ -53,9 +53,9 @@ private:
 
     Routine DownloadAndDisplayThumbBottom();
     Routine DownloadSpriteBottom(std::vector<XmlContentBottom>& listed);
-    void BuildStrip(std::vector<XmlContentBottom> entries);
+    void BuildStrip(const std::vector<XmlContentBottom>& entries);
     Path IconFile(const XmlContentBottom& entry) const;
-    void MoreAppsBottomClicked(const std::string& url);
+    static void MoreAppsBottomClicked(const std::string& url);
 
     std::optional<ThumbFeed> m_Feed;
     /// Runs at most once, whatever comes of it.

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,6 +40,9 @@ public:
     /// The wheel's movement in this frame, in notches; up is positive.
     static float ScrollAxis() { return Get().m_Now.scroll; }
     static bool BackPressed() { return Get().m_Now.back; }
+    /// What was typed in this frame, as UTF-8 with `kBackspace` for that key.
+    static const std::string& TypedText() { return Get().m_Now.text; }
+    static constexpr char kBackspace = '\b';
 
     /// While off, as at the start, a finger that lands beside another is ignored.
     static void SetMultiTouch(bool enabled) { Get().m_MultiTouch = enabled; }
@@ -48,6 +52,7 @@ public:
     void ReportTouch(int finger, TouchPhase phase, std::optional<Vec2> position = std::nullopt);
     void ReportScroll(float notches, Vec2 position);
     void ReportBack() { m_Next.back = true; }
+    void ReportText(std::string_view text) { m_Next.text += text; }
 
     void BeginFrame();
 
@@ -61,6 +66,7 @@ private:
         float scroll = 0;
         Vec2 scrollPosition{0, 0};
         bool back = false;
+        std::string text;
     };
     /// False when the report has to wait for the next frame.
     bool Take(const Report& report);
