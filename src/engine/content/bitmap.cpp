@@ -59,6 +59,12 @@ std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
     return bitmap;
 }
 
+SurfacePointer SurfaceOver(const Bitmap& bitmap) {
+    return SurfacePointer(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.Pixels().data()), bitmap.Width(),
+                                                             bitmap.Height(), 32, bitmap.Width() * 4,
+                                                             SDL_PIXELFORMAT_RGBA32));
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const auto size = DeclaredSize(bytes);
     if (!size || std::min(size->x, size->y) <= 0 || std::max(size->x, size->y) > kMaxSide) return std::nullopt;
@@ -71,8 +77,7 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, Size size) {
 }
 
 std::string Bitmap::EncodePng() const {
-    const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(m_Pixels.data()), m_Size.x,
-                                                                    m_Size.y, 32, m_Size.x * 4, SDL_PIXELFORMAT_RGBA32));
+    const SurfacePointer surface = SurfaceOver(*this);
     std::string png;
     SDL_RWops sink{};
     sink.hidden.unknown.data1 = &png;
@@ -90,7 +95,8 @@ Bitmap Bitmap::Scaled(Size size) const {
     const Vec2 step = Vec2(m_Size) / Vec2(size);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            scaled.At(x, y) = FromPremultiplied(TentSample(*this, (Vec2(x, y) + 0.5f) * step - 0.5f, glm::max(step, 1.0f)));
+            scaled.At(x, y) =
+                FromPremultiplied(TentSample(*this, (Vec2(x, y) + 0.5f) * step - 0.5f, glm::max(step, 1.0f)));
         }
     }
     return scaled;

@@ -29,7 +29,8 @@ Catalogue::Catalogue(const Path& folder) : m_Folder(folder) {
         std::string name;
         if (!(words >> entry.address)) continue;
         if (!(words >> name >> entry.finish) || Find(entry.address)) {
-            throw std::runtime_error(fmt::format("{}:{}: expected a new address, a file and a finish", file.string(), number));
+            throw std::runtime_error(
+                fmt::format("{}:{}: expected a new address, a file and a finish", file.string(), number));
         }
         entry.file = folder / name;
         for (std::string label; words >> label;) entry.labels.push_back(label);

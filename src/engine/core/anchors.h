@@ -13,7 +13,7 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 
 /// Where a UI object's rectangle lies in its parent's, in logical pixels with y up.
 struct Anchors {
-    Vec2 min = Anchor::kCenter;    ///< The part of the parent that the rectangle follows.
+    Vec2 min = Anchor::kCenter;  ///< The part of the parent that the rectangle follows.
     Vec2 max = Anchor::kCenter;
     Vec2 pivot = Anchor::kCenter;  ///< The point of the rectangle that is placed, and about which it scales and turns.
     Vec2 position{0, 0};           ///< The anchored position: of the pivot, from the anchors.
@@ -27,7 +27,11 @@ struct Anchors {
     /// The whole parent, less a margin.
     static Anchors Fill(float margin = 0) { return Fill(margin, margin, margin, margin); }
     static Anchors Fill(float left, float bottom, float right, float top) {
-        return {{0, 0}, {1, 1}, Anchor::kCenter, Vec2{left - right, bottom - top} / 2.0f, -Vec2{left + right, bottom + top}};
+        return {{0, 0},
+                {1, 1},
+                Anchor::kCenter,
+                Vec2{left - right, bottom - top} / 2.0f,
+                -Vec2{left + right, bottom + top}};
     }
     /// A band across the parent, `gap` from its top or bottom edge and `margin` from its sides.
     static Anchors Top(float height, float gap = 0, float margin = 0) {

@@ -20,7 +20,7 @@ public:
 
     /// Subscribes a member function, which takes either the event's arguments or none.
     template <std::derived_from<Trackable> Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void Subscribe(Owner& owner, Method method) {
         Subscribe(owner, [&owner, method]([[maybe_unused]] Args... args) {
             if constexpr (std::invocable<Method, Owner&, Args...>) {

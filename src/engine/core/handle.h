@@ -48,8 +48,7 @@ public:
     Handle(T& target) : m_Target(&target), m_Ticket(static_cast<const Trackable&>(target).m_Ticket) {}
     Handle(T* target) : Handle(target ? Handle(*target) : Handle()) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires std::convertible_to<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     T* Get() const { return m_Ticket.IsValid() ? m_Target : nullptr; }
     explicit operator bool() const { return m_Ticket.IsValid(); }

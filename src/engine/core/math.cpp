@@ -40,8 +40,8 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 EulerAnglesOf(Quat rotation) {
     const glm::mat3 m = glm::mat3_cast(rotation);
-    return glm::degrees(Vec3{std::asin(std::clamp(-m[2].y, -1.0f, 1.0f)), std::atan2(m[2].x, m[2].z),
-                             std::atan2(m[0].y, m[1].y)});
+    return glm::degrees(
+        Vec3{std::asin(std::clamp(-m[2].y, -1.0f, 1.0f)), std::atan2(m[2].x, m[2].z), std::atan2(m[0].y, m[1].y)});
 }
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {

@@ -67,7 +67,8 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     if (!IsAlive()) return;
     auto self = Detach();
-    m_Parent->m_Children.insert(m_Parent->m_Children.begin() + std::clamp(index, 0, m_Parent->ChildCount()), std::move(self));
+    m_Parent->m_Children.insert(m_Parent->m_Children.begin() + std::clamp(index, 0, m_Parent->ChildCount()),
+                                std::move(self));
 }
 
 std::unique_ptr<Object> Object::Detach() {
@@ -158,7 +159,8 @@ void Object::SetLocalPosition(Vec3 position) {
 Vec3 Object::Position() const {
     Vec3 position = LocalPosition();
     for (const Object* above = Parent(); above; above = above->Parent()) {
-        position = above->LocalPosition() + above->m_Rotation * (above->m_Scale * Vec3(1.0f + above->m_Wobble, 1) * position);
+        position =
+            above->LocalPosition() + above->m_Rotation * (above->m_Scale * Vec3(1.0f + above->m_Wobble, 1) * position);
     }
     return position;
 }

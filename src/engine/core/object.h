@@ -36,9 +36,9 @@ public:
     std::string m_Tag;
     Layer m_Layer = Layer::Default;  ///< A new child starts on its parent's.
     Anchors m_Rect;
-    Vec3 m_Scale{1, 1, 1};           ///< Relative to the parent.
-    Quat m_Rotation = kNoRotation;   ///< Relative to the parent.
-    Vec2 m_Wobble{0, 0};             ///< A shake's passing share of the scale, kept apart so that it leaves no trace.
+    Vec3 m_Scale{1, 1, 1};          ///< Relative to the parent.
+    Quat m_Rotation = kNoRotation;  ///< Relative to the parent.
+    Vec2 m_Wobble{0, 0};            ///< A shake's passing share of the scale, kept apart so that it leaves no trace.
 
     // The tree
 
@@ -46,7 +46,8 @@ public:
     Object& AddChild(std::string name, const Anchors& rect);
     /// Null at the top of the scene.
     Object* Parent() const { return m_Parent && m_Parent->m_Parent ? m_Parent : nullptr; }
-    /// Becomes the last child of `parent` (null: the top of the scene), keeping its place in the world or in its parent.
+    /// Becomes the last child of `parent` (null: the top of the scene), keeping its place in the world or in its
+    /// parent.
     void SetParent(Object* parent, bool keepWorldPlace = true);
     int ChildCount() const { return static_cast<int>(m_Children.size()); }
     Object& Child(int index) const { return *m_Children.at(index); }

@@ -10,7 +10,9 @@ namespace Quorlin {
 /// What a scene's builder adds its objects to.
 class Scene {
 public:
-    Object& Add(std::string name, Vec3 position = {0, 0, 0}) { return World::Root().AddChild(std::move(name), position); }
+    Object& Add(std::string name, Vec3 position = {0, 0, 0}) {
+        return World::Root().AddChild(std::move(name), position);
+    }
     Object& Add(std::string name, const Anchors& rect) { return World::Root().AddChild(std::move(name), rect); }
 };
 

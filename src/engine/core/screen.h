@@ -14,7 +14,9 @@ public:
 
     /// Takes the shape of a window of `windowSize`, as far as the screens can be laid out for it.
     explicit Screen(Size windowSize)
-        : m_Bounds{{0, 0}, {std::clamp(std::round(kHeight * Vec2(windowSize).x / Vec2(windowSize).y), kMinWidth, kMaxWidth), kHeight}},
+        : m_Bounds{{0, 0},
+                   {std::clamp(std::round(kHeight * Vec2(windowSize).x / Vec2(windowSize).y), kMinWidth, kMaxWidth),
+                    kHeight}},
           m_SafeArea(m_Bounds) {}
 
     static float Width() { return Bounds().max.x; }

@@ -45,7 +45,9 @@ void AudioSource::Play() {
     Mix_PlayChannel(m_Channel, clip, m_Loop ? -1 : 0);
 }
 
-bool AudioSource::HoldsChannel() const { return m_Channel >= 0 && Mixer::Get().m_State->players[m_Channel].Get() == this; }
+bool AudioSource::HoldsChannel() const {
+    return m_Channel >= 0 && Mixer::Get().m_State->players[m_Channel].Get() == this;
+}
 
 void AudioSource::Stop() {
     if (HoldsChannel()) Mix_HaltChannel(m_Channel);

@@ -27,7 +27,8 @@ void Collider2D::OnEnable() {
 std::vector<Collider2D*> Collider2D::AllAt(Vec2 worldPoint) {
     std::vector<Collider2D*> hits;
     for (const auto& collider : s_Known) {
-        if (collider && collider->IsRunning() && collider->Contains(worldPoint)) hits.insert(hits.begin(), collider.Get());
+        if (collider && collider->IsRunning() && collider->Contains(worldPoint))
+            hits.insert(hits.begin(), collider.Get());
     }
     std::ranges::stable_sort(hits, std::greater(), Height);
     return hits;
@@ -45,7 +46,9 @@ bool Collider2D::Contains(Vec2 worldPoint) const {
     return HoldsLocal(Apply(Inverse2D(Owner().LocalToWorld()), worldPoint) - m_Offset);
 }
 
-Rect Collider2D::Bounds() const { return Apply(Owner().LocalToWorld() * ScaleAndMove({1, 1}, m_Offset), LocalBounds()); }
+Rect Collider2D::Bounds() const {
+    return Apply(Owner().LocalToWorld() * ScaleAndMove({1, 1}, m_Offset), LocalBounds());
+}
 
 Rect EdgeCollider2D::LocalBounds() const { return BoundsOf(m_Points); }
 
@@ -55,7 +58,8 @@ bool PolygonCollider2D::HoldsLocal(Vec2 point) const {
     bool inside = false;
     for (size_t i = 0; i < m_Points.size(); ++i) {
         const Vec2 a = m_Points[i], b = m_Points[(i + 1) % m_Points.size()];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < std::lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < std::lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y)))
+            inside = !inside;
     }
     return inside;
 }

@@ -9,7 +9,9 @@ void Camera::Awake() {
     m_HomeView = Rect::Around(Owner().Position(), Screen::Bounds().max / PixelsPerUnit(Screen::Height()));
 }
 
-float Camera::HalfHeight() const { return IsPerspective() ? std::tan(glm::radians(m_FieldOfView) / 2) : m_OrthographicSize; }
+float Camera::HalfHeight() const {
+    return IsPerspective() ? std::tan(glm::radians(m_FieldOfView) / 2) : m_OrthographicSize;
+}
 
 Vec3 Camera::ScreenToWorld(Vec2 screen, float depth) const {
     const Vec2 offset = (screen - Screen::Bounds().Center()) / PixelsPerUnit(Screen::Height());
@@ -27,7 +29,8 @@ Mat4 Camera::WorldToPixels(Vec2 size) const {
         projection[2] = Vec4(size / 2.0f, 1, 1);
         projection[3] = Vec4(0);
     }
-    return projection * glm::mat4_cast(glm::inverse(Owner().WorldRotation())) * glm::translate(Mat4(1), -Owner().Position());
+    return projection * glm::mat4_cast(glm::inverse(Owner().WorldRotation())) *
+           glm::translate(Mat4(1), -Owner().Position());
 }
 
 void Camera::CopyFrom(const Camera& other) {

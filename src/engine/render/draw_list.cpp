@@ -80,7 +80,8 @@ std::optional<QuadDraw> DrawList::Place(const DrawScope& scope, const Rect& rect
     quad.additive = options.additive;
     quad.repeats = options.tiling.has_value();
     quad.area = options.tiling.value_or(kWholeTexture);
-    quad.clip = scope.isUi ? Rect{scope.clip.min * m_UiScale, scope.clip.max * m_UiScale} : Rect{{0, 0}, m_Content.size};
+    quad.clip =
+        scope.isUi ? Rect{scope.clip.min * m_UiScale, scope.clip.max * m_UiScale} : Rect{{0, 0}, m_Content.size};
     quad.corners = {rect.min, {rect.max.x, rect.min.y}, {rect.min.x, rect.max.y}, rect.max};
     Rect bounds;
     for (Vec2& corner : quad.corners) {
@@ -119,13 +120,18 @@ void DrawList::AddTexture(const DrawScope& scope, Textures::Ref texture, const R
     Add(scope, *quad, options.sorting);
 }
 
-void DrawList::AddPicture(const DrawScope& scope, const Picture& picture, const Rect& rect, const DrawOptions& options) {
+void DrawList::AddPicture(const DrawScope& scope, const Picture& picture, const Rect& rect,
+                          const DrawOptions& options) {
     const auto quad = Place(scope, rect, options);
     if (!quad) return;
     // UI is sized by its rectangle alone, so that a tile popping in is rasterised once.
-    const Vec2 size = !scope.isUi ? SideLengths(*quad) : (options.tiling ? picture.PixelSize() : rect.Extent()) * m_UiScale;
+    const Vec2 size =
+        !scope.isUi ? SideLengths(*quad) : (options.tiling ? picture.PixelSize() : rect.Extent()) * m_UiScale;
     const float longSide = std::max(size.x, size.y);
-    AddTexture(scope, scope.isUi ? m_Textures.For(picture, static_cast<int>(std::lround(longSide)), false) : SteppedTexture(picture, longSide), rect, options);
+    AddTexture(scope,
+               scope.isUi ? m_Textures.For(picture, static_cast<int>(std::lround(longSide)), false)
+                          : SteppedTexture(picture, longSide),
+               rect, options);
 }
 
 void DrawList::AddShape(const DrawScope& scope, const ShapeStyle& style, const Rect& rect, const DrawOptions& options) {
@@ -142,11 +148,13 @@ void DrawList::AddShape(const DrawScope& scope, const ShapeStyle& style, const R
     Add(scope, *quad, options.sorting);
 }
 
-void DrawList::AddText(const DrawScope& scope, const std::string& text, float size, TextAlign align, const Rect& rect, const Color& color) {
+void DrawList::AddText(const DrawScope& scope, const std::string& text, float size, TextAlign align, const Rect& rect,
+                       const Color& color) {
     constexpr float kShrink = 0.88f, kSmallest = 12;
     if (text.empty() || !Place(scope, rect, {.color = color})) return;
     const auto set = [&](float points) {
-        return m_Textures.For(text, static_cast<int>(std::lround(points * m_UiScale)), static_cast<int>(rect.Width() * m_UiScale), align);
+        return m_Textures.For(text, static_cast<int>(std::lround(points * m_UiScale)),
+                              static_cast<int>(rect.Width() * m_UiScale), align);
     };
     const auto sizeOf = [&](Textures::Ref ref) { return Vec2(ref.texture->Dimensions()) / m_UiScale; };
     Textures::Ref texture = set(size);
@@ -159,9 +167,11 @@ void DrawList::AddText(const DrawScope& scope, const std::string& text, float si
 
 void DrawList::AddStroke(const DrawScope& scope, const Stroke& stroke) {
     if (scope.isUi) return;
-    StrokeDraw draw{&stroke, stroke.Revision(), stroke.PointCount(), stroke.m_Sorting.order, stroke.m_WorldSpace ? Mat4(1) : scope.toWorld};
+    StrokeDraw draw{&stroke, stroke.Revision(), stroke.PointCount(), stroke.m_Sorting.order,
+                    stroke.m_WorldSpace ? Mat4(1) : scope.toWorld};
     if (stroke.m_Sorting.layer == SortingLayer::Page && !m_Camera->IsPerspective()) {
-        if (m_Camera->m_PageCarrier) draw.transform = scope.onCarrier && !stroke.m_WorldSpace ? scope.toPage : m_WorldToPage * draw.transform;
+        if (m_Camera->m_PageCarrier)
+            draw.transform = scope.onCarrier && !stroke.m_WorldSpace ? scope.toPage : m_WorldToPage * draw.transform;
         m_Content.page.push_back(draw);
     } else {
         m_Content.steps.push_back({stroke.m_Sorting, 0, Kind::Stroke, m_Content.strokes.size()});

@@ -86,7 +86,8 @@ public:
     void AddPicture(const DrawScope& scope, const Picture& picture, const Rect& rect, const DrawOptions& options);
     void AddShape(const DrawScope& scope, const ShapeStyle& style, const Rect& rect, const DrawOptions& options);
     /// Wraps at the rectangle's width, and shrinks when it is too high.
-    void AddText(const DrawScope& scope, const std::string& text, float size, TextAlign align, const Rect& rect, const Color& color);
+    void AddText(const DrawScope& scope, const std::string& text, float size, TextAlign align, const Rect& rect,
+                 const Color& color);
     void AddStroke(const DrawScope& scope, const Stroke& stroke);
     /// For many copies of a picture: its texture for showing it up to `longSide` world units or logical pixels long.
     Textures::Ref TextureFor(const DrawScope& scope, const Picture& picture, float longSide);

@@ -57,7 +57,8 @@ void Texture::Upload(const Bitmap& bitmap) {
     std::vector<Rgba> band;
     for (int top = 0; top < m_Size.y; top += kBandRows) {
         const int rows = std::min(kBandRows, m_Size.y - top);
-        const auto pixels = bitmap.Pixels().subspan(static_cast<size_t>(top) * m_Size.x, static_cast<size_t>(rows) * m_Size.x);
+        const auto pixels =
+            bitmap.Pixels().subspan(static_cast<size_t>(top) * m_Size.x, static_cast<size_t>(rows) * m_Size.x);
         band.resize(pixels.size());
         std::ranges::transform(pixels, band.begin(), [](Rgba p) {
             const auto dimmed = [p](uint8_t channel) { return static_cast<uint8_t>((channel * p.a + 127) / 255); };
@@ -157,12 +158,14 @@ Program::Program(const char* vertexShader, const char* fragmentShader, int attri
     glBindVertexArray(m_VertexArray);
     glGenBuffers(2, m_Buffers.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
     for (int i = 0; i < attributes; ++i) {
         glEnableVertexAttribArray(i);
         // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, attributes * GLsizei{sizeof(Vec4)}, reinterpret_cast<void*>(i * sizeof(Vec4)));
+        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, attributes * GLsizei{sizeof(Vec4)},
+                              reinterpret_cast<void*>(i * sizeof(Vec4)));
     }
 }
 

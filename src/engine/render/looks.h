@@ -30,8 +30,8 @@ struct ShapeStyle {
     Color fill = kClear;
     Color edge = kClear;
     float edgeWidth = 0;
-    float radius = 0;  ///< Of the corners; `kRound` makes a circle or pill.
-    float glow = 0;    ///< How far the edge's light reaches.
+    float radius = 0;           ///< Of the corners; `kRound` makes a circle or pill.
+    float glow = 0;             ///< How far the edge's light reaches.
     Color bottomTint = kWhite;  ///< The fill is multiplied by this towards the bottom.
 
     bool operator==(const ShapeStyle&) const = default;
@@ -52,10 +52,10 @@ struct StrokeMaterial {
     Coloring coloring = Coloring::Line;
     Color outlineColor = kWhite;  ///< Linear light, which may exceed 1.
     Gradient ramp = {};
-    float rampLength = 15;        ///< In stroke widths, like the next two.
+    float rampLength = 15;  ///< In stroke widths, like the next two.
     Pattern pattern = Pattern::Solid;
-    float period = 1.5f;          ///< From dot to dot, or from crest to crest.
-    float amplitude = 0.6f;       ///< Of a wave.
+    float period = 1.5f;     ///< From dot to dot, or from crest to crest.
+    float amplitude = 0.6f;  ///< Of a wave.
     /// Radii as fractions of the stroke's width.
     float core = 0.09f, tube = 0.22f, halo = 0.64f;
     /// Whether the tube hides strokes of a lower sorting order. Pure light is quicker to draw.

@@ -78,7 +78,8 @@ bool PageCache::Prepare(StrokePainter& painter, std::span<const StrokeDraw> stro
     return false;
 }
 
-void PageCache::Advance(StrokePainter& painter, Checkpoint& checkpoint, const Checkpoint* earlier, std::span<const StrokeDraw> strokes) {
+void PageCache::Advance(StrokePainter& painter, Checkpoint& checkpoint, const Checkpoint* earlier,
+                        std::span<const StrokeDraw> strokes) {
     if (checkpoint.count >= strokes.size()) return;
     if (!checkpoint.target) checkpoint.target = std::make_unique<gl::Target>(m_Size);
     const size_t head = earlier ? earlier->count : 0;

@@ -29,7 +29,8 @@ private:
     };
     /// Forgets what no longer holds. Returns the patches to repaint when the topmost group has only grown.
     std::vector<Rect> Compare(std::span<const StrokeDraw> strokes);
-    void Advance(StrokePainter& painter, Checkpoint& checkpoint, const Checkpoint* earlier, std::span<const StrokeDraw> strokes);
+    void Advance(StrokePainter& painter, Checkpoint& checkpoint, const Checkpoint* earlier,
+                 std::span<const StrokeDraw> strokes);
     void Restore(Checkpoint& checkpoint, const Checkpoint* earlier, const Rect& area);
 
     Size m_Size;

@@ -43,7 +43,9 @@ PageCache& PagePainter::WideCacheFor(const DrawList::Content& content, const Rec
     // Whole pixels of margin keep the cache's pixels on the screen's.
     const Size size = screenSize + 2 * Size(glm::ceil((side * pixelsPerUnit - Vec2(screenSize)) / 2.0f));
     m_WideScreenSize = screenSize;
-    return m_Wide.emplace(size, StrokeView{ScaleAndMove(Vec2(pixelsPerUnit), Vec2(size) / 2.0f - home.Center() * pixelsPerUnit), pixelsPerUnit});
+    return m_Wide.emplace(
+        size, StrokeView{ScaleAndMove(Vec2(pixelsPerUnit), Vec2(size) / 2.0f - home.Center() * pixelsPerUnit),
+                         pixelsPerUnit});
 }
 
 PageCache* PagePainter::CloseCacheFor(const DrawList::Content& content) {
@@ -56,7 +58,8 @@ PageCache* PagePainter::CloseCacheFor(const DrawList::Content& content) {
     return m_CloseIsReady ? &*m_Close : nullptr;
 }
 
-void PagePainter::Paint(const gl::Surface& surface, const DrawList::Content& content, const Rect& home, Size screenSize, bool live) {
+void PagePainter::Paint(const gl::Surface& surface, const DrawList::Content& content, const Rect& home, Size screenSize,
+                        bool live) {
     PageCache* cache = &WideCacheFor(content, home, screenSize);
     const bool magnified = content.pixelsPerUnit > cache->View().pixelsPerUnit * kMaxMagnification;
     if (magnified && !live) {

@@ -14,7 +14,8 @@ public:
 
     /// `home` is the camera's home view, which the screen shows on `screenSize` real pixels. Only a picture for the
     /// screen (`live`) counts towards the camera's rest; any other is sharp at once.
-    void Paint(const gl::Surface& surface, const DrawList::Content& content, const Rect& home, Size screenSize, bool live);
+    void Paint(const gl::Surface& surface, const DrawList::Content& content, const Rect& home, Size screenSize,
+               bool live);
 
     /// Whether another frame would improve the picture although nothing has changed.
     bool IsSharpening() const { return m_Sharpening; }

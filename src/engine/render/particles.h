@@ -18,10 +18,10 @@ struct ParticleSettings {
     Sprite sprite = nullptr;
     /// Each particle takes one of these.
     std::vector<Color> colors = {kWhite};
-    int burst = 0;         ///< Born at once, each time the component is enabled.
+    int burst = 0;  ///< Born at once, each time the component is enabled.
     float perSecond = 0;
-    float perUnit = 0;     ///< Born for each unit that the object moves, so that a resting one costs nothing.
-    Vec2 area{0, 0};       ///< Particles are born within an ellipse of this size.
+    float perUnit = 0;  ///< Born for each unit that the object moves, so that a resting one costs nothing.
+    Vec2 area{0, 0};    ///< Particles are born within an ellipse of this size.
     Range lifetime{0.5f, 1};
     Range size{0.2f, 0.3f};
     Range speed{0, 0};
@@ -30,9 +30,9 @@ struct ParticleSettings {
     Range spin{0, 0};
     Vec2 gravity{0, 0};
     float endScale = 1;
-    float fadeIn = 0;       ///< The parts of its life in which a particle comes and goes.
+    float fadeIn = 0;  ///< The parts of its life in which a particle comes and goes.
     float fadeOut = 0.5f;
-    float twinkle = 0;      ///< How much size and brightness pulse, from 0 to 1.
+    float twinkle = 0;  ///< How much size and brightness pulse, from 0 to 1.
     bool additive = true;
 };
 

@@ -64,7 +64,9 @@ Vec4 Premultiplied(const Color& color, bool additive) {
 }  // namespace
 
 QuadPainter::QuadPainter()
-    : m_Textured(kPlainVertex, kTexturedFragment, 2), m_Flat(kPlainVertex, kFlatFragment, 2), m_Shaped(kShapeVertex, kShapeFragment, 4) {}
+    : m_Textured(kPlainVertex, kTexturedFragment, 2),
+      m_Flat(kPlainVertex, kFlatFragment, 2),
+      m_Shaped(kShapeVertex, kShapeFragment, 4) {}
 
 const gl::Program& QuadPainter::ProgramFor(const QuadDraw& quad) const {
     if (quad.texture.texture) return m_Textured;
@@ -73,7 +75,8 @@ const gl::Program& QuadPainter::ProgramFor(const QuadDraw& quad) const {
 
 void QuadPainter::Paint(const gl::Surface& surface, const QuadDraw& quad) {
     const gl::Program& program = ProgramFor(quad);
-    if (&program != &ProgramFor(m_First) || quad.texture != m_First.texture || quad.repeats != m_First.repeats || quad.clip != m_First.clip) {
+    if (&program != &ProgramFor(m_First) || quad.texture != m_First.texture || quad.repeats != m_First.repeats ||
+        quad.clip != m_First.clip) {
         Flush(surface);
     }
     if (m_Vertices.empty()) m_First = quad;
@@ -82,7 +85,8 @@ void QuadPainter::Paint(const gl::Surface& surface, const QuadDraw& quad) {
     for (size_t i = 0; i < quad.corners.size(); ++i) {
         const bool right = i % 2 == 1, top = i >= 2;
         const Color fill = quad.texture.texture ? kWhite : top ? shape.fill : shape.fill * shape.bottomTint;
-        m_Vertices.emplace_back(quad.corners[i], right ? quad.area.max.x : quad.area.min.x, top ? quad.area.max.y : quad.area.min.y);
+        m_Vertices.emplace_back(quad.corners[i], right ? quad.area.max.x : quad.area.min.x,
+                                top ? quad.area.max.y : quad.area.min.y);
         m_Vertices.push_back(Premultiplied(fill * quad.color, quad.additive));
         if (&program != &m_Shaped) continue;
         m_Vertices.push_back(Premultiplied(shape.edge * quad.color, quad.additive));

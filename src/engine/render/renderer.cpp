@@ -22,7 +22,8 @@ struct Renderer::State {
     void Paint(const gl::Surface& surface, const DrawList::Content& content, const Camera* camera, bool live) {
         std::vector<StrokeDraw> run;
         const auto paintRun = [&] {
-            if (!run.empty()) strokes.Paint(surface, {content.worldToPixels, content.pixelsPerUnit}, run, surface.Bounds());
+            if (!run.empty())
+                strokes.Paint(surface, {content.worldToPixels, content.pixelsPerUnit}, run, surface.Bounds());
             run.clear();
         };
         for (const DrawList::Step& step : content.steps) {
@@ -31,7 +32,9 @@ struct Renderer::State {
             switch (step.kind) {
                 case DrawList::Kind::Quad: quads.Paint(surface, content.quads[step.index]); break;
                 case DrawList::Kind::Stroke: run.push_back(content.strokes[step.index]); break;
-                case DrawList::Kind::Page: page.Paint(surface, content, camera->HomeView(), viewport.Extent(), live); break;
+                case DrawList::Kind::Page:
+                    page.Paint(surface, content, camera->HomeView(), viewport.Extent(), live);
+                    break;
             }
         }
         quads.Flush(surface);
@@ -53,7 +56,9 @@ struct Renderer::State {
     std::optional<DrawList::Content> shown;
 };
 
-Renderer::Renderer(Size windowSize, const Path& fontFile) : m_State(std::make_unique<State>(fontFile)) { SetWindowSize(windowSize); }
+Renderer::Renderer(Size windowSize, const Path& fontFile) : m_State(std::make_unique<State>(fontFile)) {
+    SetWindowSize(windowSize);
+}
 
 Renderer::~Renderer() = default;
 

@@ -9,7 +9,8 @@ namespace Quorlin {
 /// Shows a picture in the world, centred on its object, at `Picture::WorldSize` times the object's scale.
 class SpriteRenderer : public Component {
 public:
-    explicit SpriteRenderer(Sprite sprite = nullptr, Sorting sorting = {}) : m_Sprite(std::move(sprite)), m_Sorting(sorting) {}
+    explicit SpriteRenderer(Sprite sprite = nullptr, Sorting sorting = {})
+        : m_Sprite(std::move(sprite)), m_Sorting(sorting) {}
 
     /// In the object's own space.
     Rect Bounds() const { return Rect::Around({0, 0}, m_Sprite ? m_Sprite->WorldSize() : Vec2(0)); }
@@ -25,7 +26,8 @@ private:
 /// Shows a rectangle or circle in the world, centred on its object.
 class ShapeRenderer : public Component {
 public:
-    ShapeRenderer(Vec2 size, const ShapeStyle& style, Sorting sorting = {}) : m_Size(size), m_Style(style), m_Sorting(sorting) {}
+    ShapeRenderer(Vec2 size, const ShapeStyle& style, Sorting sorting = {})
+        : m_Size(size), m_Style(style), m_Sorting(sorting) {}
 
     Vec2 m_Size;
     ShapeStyle m_Style;

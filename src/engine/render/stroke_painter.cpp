@@ -61,7 +61,8 @@ float StrokePainter::Reach(const Stroke& stroke) {
     return stroke.Width() * (std::max(material.halo, material.tube) + swing);
 }
 
-void StrokePainter::Paint(const gl::Surface& surface, const StrokeView& view, std::span<const StrokeDraw> strokes, const Rect& area) {
+void StrokePainter::Paint(const gl::Surface& surface, const StrokeView& view, std::span<const StrokeDraw> strokes,
+                          const Rect& area) {
     const auto flush = [&] {
         gl::SetBlend(gl::Blend::Erase);
         m_Wipe.Draw(surface, m_WipeVertices);
@@ -92,10 +93,13 @@ void StrokePainter::Trace(const Stroke& stroke) {
     const StrokeMaterial& material = stroke.Material();
     const bool isRamp = material.coloring == Coloring::Ramp;
     const bool isSolid = material.pattern == Pattern::Solid;
-    const Vec4 plain = AsVector(material.coloring == Coloring::Outline ? material.outlineColor.GammaEncoded() : stroke.LineColor());
+    const Vec4 plain =
+        AsVector(material.coloring == Coloring::Outline ? material.outlineColor.GammaEncoded() : stroke.LineColor());
     const float rampLength = material.rampLength * stroke.Width();
     const float period = material.period * stroke.Width();
-    const float spacing = isSolid ? rampLength / kNodesPerRamp : material.pattern == Pattern::Wave ? period / kNodesPerWave : period;
+    const float spacing = isSolid                             ? rampLength / kNodesPerRamp
+                          : material.pattern == Pattern::Wave ? period / kNodesPerWave
+                                                              : period;
 
     Vec2 heading{0, 0};
     const auto add = [&](Vec3 position, float way) {
@@ -116,7 +120,10 @@ void StrokePainter::Trace(const Stroke& stroke) {
         if (!(length > 0)) continue;
         const float first = std::floor(way / spacing) + 1;
         const bool needsNodes = !isSolid || (isRamp && length > spacing);
-        const int steps = needsNodes ? static_cast<int>(std::fmin(std::floor((way + length) / spacing) - first + 1, kMaxStepsPerSegment)) : 0;
+        const int steps =
+            needsNodes
+                ? static_cast<int>(std::fmin(std::floor((way + length) / spacing) - first + 1, kMaxStepsPerSegment))
+                : 0;
         for (int step = 0; step < steps; ++step) {
             const float at = (first + static_cast<float>(step)) * spacing;
             heading = glm::mix(heading, Vec2(along) / length, kWaveTurning);
@@ -147,10 +154,12 @@ void StrokePainter::Project(const StrokeDraw& draw, const StrokeView& view, cons
 
         const Vec2 a = Vec2(from) / from.w, b = Vec2(to) / to.w;
         const Vec2 widths{width / from.w, width / to.w};
-        if (!Rect{glm::min(a, b), glm::max(a, b)}.Grown(std::max(widths.x, widths.y) * reach + 1).Overlaps(area)) continue;
+        if (!Rect{glm::min(a, b), glm::max(a, b)}.Grown(std::max(widths.x, widths.y) * reach + 1).Overlaps(area))
+            continue;
         const float length = glm::distance(a, b);
         joins = length > 1e-3f;
-        m_Segments.push_back({a, b, joins ? (b - a) / length : Vec2{1, 0}, widths, m_Nodes[dots ? i : i - 1].color, m_Nodes[i].color, joined && joins});
+        m_Segments.push_back({a, b, joins ? (b - a) / length : Vec2{1, 0}, widths, m_Nodes[dots ? i : i - 1].color,
+                              m_Nodes[i].color, joined && joins});
     }
 }
 
@@ -162,7 +171,8 @@ void StrokePainter::AddQuads(const StrokeMaterial& material) {
         const Vec2 across{-along.y, along.x};
         const float length = glm::distance(segment.from, segment.to);
         const bool joinsNext = i + 1 < m_Segments.size() && m_Segments[i + 1].joinsPrevious;
-        const Vec2 overhangs{segment.joinsPrevious ? Overhang(m_Segments[i - 1].direction, along) : 1, joinsNext ? Overhang(along, m_Segments[i + 1].direction) : 1};
+        const Vec2 overhangs{segment.joinsPrevious ? Overhang(m_Segments[i - 1].direction, along) : 1,
+                             joinsNext ? Overhang(along, m_Segments[i + 1].direction) : 1};
 
         const auto addQuad = [&](std::vector<Vec4>& vertices, float radius, bool withColor) {
             constexpr float kSeamOverlap = 0.1f;

@@ -20,7 +20,8 @@ struct Typesetter::Font {
 
 Typesetter::Typesetter(const Path& fontFile) : m_Font(std::make_unique<Font>()) {
     m_Font->face = TTF_OpenFont(fontFile.c_str(), 16);
-    if (!m_Font->face) throw std::runtime_error("the font " + fontFile.string() + " is missing; install fonts-quicksand");
+    if (!m_Font->face)
+        throw std::runtime_error("the font " + fontFile.string() + " is missing; install fonts-quicksand");
     TTF_SetFontHinting(m_Font->face, TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
@@ -35,7 +36,8 @@ Bitmap Typesetter::Set(const std::string& text, int size, int width, TextAlign a
     TTF_SetFontSize(m_Font->face, std::max(size, 1));
     TTF_SetFontWrappedAlign(m_Font->face, static_cast<int>(align));
     const SDL_Color white{255, 255, 255, 255};
-    return TakeSurface(TTF_RenderUTF8_Blended_Wrapped(m_Font->face, text.substr(0, kMaxBytes).c_str(), white, width)).value_or(Bitmap({1, 1}));
+    return TakeSurface(TTF_RenderUTF8_Blended_Wrapped(m_Font->face, text.substr(0, kMaxBytes).c_str(), white, width))
+        .value_or(Bitmap({1, 1}));
 }
 
 Textures::Ref Textures::For(const Picture& picture, int longSide, bool patient) {
@@ -49,7 +51,8 @@ Textures::Ref Textures::For(const Picture& picture, int longSide, bool patient) 
     entry.lastAsked = m_Frame;
     if (patient && picture.IsDrawing() && entry.framesAsked < kPatienceFrames) {
         Entry* standIn = nullptr;
-        for (auto other = m_Pictures.lower_bound({picture.Id(), 0}); other != m_Pictures.end() && other->first.first == picture.Id(); ++other) {
+        for (auto other = m_Pictures.lower_bound({picture.Id(), 0});
+             other != m_Pictures.end() && other->first.first == picture.Id(); ++other) {
             if (!other->second.texture) continue;
             standIn = &other->second;
             if (other->first.second > side) break;

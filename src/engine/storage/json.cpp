@@ -54,7 +54,8 @@ std::vector<std::string> JsonValue::Keys() const {
 
 std::vector<JsonValue> JsonValue::Items() const {
     std::vector<JsonValue> items;
-    for (const auto& item : Expect(m_Node, &rapidjson::Value::IsArray, "a list").GetArray()) items.push_back(JsonValue(&item));
+    for (const auto& item : Expect(m_Node, &rapidjson::Value::IsArray, "a list").GetArray())
+        items.push_back(JsonValue(&item));
     return items;
 }
 

@@ -8,7 +8,9 @@ Preferences::Preferences(Path file) : m_File(std::move(file)) {
     const bool usable = ReadJsonFile(m_File, [this](JsonValue root) {
         for (const std::string& key : root.Keys()) {
             const JsonValue value = root[key];
-            m_Values[key] = value.IsString() ? Value(value.AsString()) : value.IsInt() ? Value(value.AsInt()) : Value(value.AsFloat());
+            m_Values[key] = value.IsString() ? Value(value.AsString())
+                            : value.IsInt()  ? Value(value.AsInt())
+                                             : Value(value.AsFloat());
         }
     });
     if (!usable) m_Values.clear();

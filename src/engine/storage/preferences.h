@@ -17,7 +17,9 @@ public:
 
     static bool Has(const std::string& key) { return Get().m_Values.contains(key); }
     static int GetInt(const std::string& key, int fallback = 0) { return Read(key, fallback); }
-    static std::string GetString(const std::string& key, std::string fallback = "") { return Read(key, std::move(fallback)); }
+    static std::string GetString(const std::string& key, std::string fallback = "") {
+        return Read(key, std::move(fallback));
+    }
 
     static void SetInt(const std::string& key, int value) { Get().Store(key, value); }
     static void SetFloat(const std::string& key, float value) { Get().Store(key, value); }

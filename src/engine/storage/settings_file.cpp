@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/log.h"
@@ -18,7 +19,8 @@ struct SettingsFile::State {
         // A whole number serves as a fraction, but nothing else is converted.
         const auto found = std::is_floating_point_v<T> ? node->value<T>() : node->value_exact<T>();
         if (!found || !isUsable(*found)) {
-            throw std::runtime_error(fmt::format("{}:{}: {} must be {}", file, node->source().begin.line, key, expected));
+            throw std::runtime_error(
+                fmt::format("{}:{}: {} must be {}", file, node->source().begin.line, key, expected));
         }
         value = *found;
     }
@@ -45,7 +47,8 @@ SettingsFile::SettingsFile(const Path& file) : m_State(std::make_unique<State>()
     try {
         m_State->table = toml::parse_file(m_State->file);
     } catch (const toml::parse_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", m_State->file, error.source().begin.line, error.description()));
+        throw std::runtime_error(
+            fmt::format("{}:{}: {}", m_State->file, error.source().begin.line, error.description()));
     }
 }
 
@@ -61,23 +64,26 @@ void SettingsFile::Read(std::string_view key, bool& value) {
 
 void SettingsFile::Read(std::string_view key, int& value, int low, int high) {
     int64_t wide = value;
-    m_State->Read(key, wide, fmt::format("a whole number from {} to {}", low, high), [&](int64_t n) { return n >= low && n <= high; });
+    m_State->Read(key, wide, fmt::format("a whole number from {} to {}", low, high),
+                  [&](int64_t n) { return n >= low && n <= high; });
     value = static_cast<int>(wide);
 }
 
 void SettingsFile::Read(std::string_view key, float& value, float low, float high) {
     double wide = value;
-    m_State->Read(key, wide, fmt::format("a number from {} to {}", low, high), [&](double n) { return n >= low && n <= high; });
+    m_State->Read(key, wide, fmt::format("a number from {} to {}", low, high),
+                  [&](double n) { return n >= low && n <= high; });
     value = static_cast<float>(wide);
 }
 
 std::optional<size_t> SettingsFile::ReadIndex(std::string_view key, const std::vector<std::string>& choices) {
     std::optional<size_t> index;
     std::string text;
-    m_State->Read(key, text, fmt::format("one of \"{}\"", fmt::join(choices, "\", \"")), [&](const std::string& choice) {
-        index = std::ranges::find(choices, choice) - choices.begin();
-        return *index < choices.size();
-    });
+    m_State->Read(key, text, fmt::format("one of \"{}\"", fmt::join(choices, "\", \"")),
+                  [&](const std::string& choice) {
+                      index = std::ranges::find(choices, choice) - choices.begin();
+                      return *index < choices.size();
+                  });
     return index;
 }
 

@@ -19,7 +19,8 @@ float Eased(Ease ease, float t) {
     return t;
 }
 
-Tween::Tween(const Trackable& owner, const Trackable& target, const void* field, float seconds, std::function<void(float)> apply)
+Tween::Tween(const Trackable& owner, const Trackable& target, const void* field, float seconds,
+             std::function<void(float)> apply)
     : Task(owner), m_Target(target), m_Field(field), m_Seconds(std::max(seconds, 1e-6f)), m_Apply(std::move(apply)) {
     if (!field) return;
     Scheduler::Get().ForEach<Tween>([field](Tween& other) {
@@ -88,7 +89,8 @@ Tween& Moving(const Trackable& owner, Object& target, float seconds, std::functi
 
 Tween& AnchoredMoveAlong(int axis, const Trackable& owner, Object& target, float goal, float seconds) {
     float& coordinate = target.m_Rect.position[axis];
-    return Moving(owner, target, seconds, [&coordinate, from = coordinate, goal](float t) { coordinate = glm::mix(from, goal, t); });
+    return Moving(owner, target, seconds,
+                  [&coordinate, from = coordinate, goal](float t) { coordinate = glm::mix(from, goal, t); });
 }
 
 }  // namespace
@@ -98,15 +100,20 @@ Tween& Progress(const Trackable& owner, float seconds, std::function<void(float)
 }
 
 Tween& Move(const Trackable& owner, Object& target, Vec3 goal, float seconds) {
-    return Moving(owner, target, seconds, [&target, from = target.Position(), goal](float t) { target.SetPosition(glm::mix(from, goal, t)); });
+    return Moving(owner, target, seconds,
+                  [&target, from = target.Position(), goal](float t) { target.SetPosition(glm::mix(from, goal, t)); });
 }
 
 Tween& LocalMove(const Trackable& owner, Object& target, Vec3 goal, float seconds) {
-    return Moving(owner, target, seconds, [&target, from = target.LocalPosition(), goal](float t) { target.SetLocalPosition(glm::mix(from, goal, t)); });
+    return Moving(owner, target, seconds, [&target, from = target.LocalPosition(), goal](float t) {
+        target.SetLocalPosition(glm::mix(from, goal, t));
+    });
 }
 
 Tween& AnchoredMove(const Trackable& owner, Object& target, Vec2 goal, float seconds) {
-    return Moving(owner, target, seconds, [&target, from = target.m_Rect.position, goal](float t) { target.m_Rect.position = glm::mix(from, goal, t); });
+    return Moving(owner, target, seconds, [&target, from = target.m_Rect.position, goal](float t) {
+        target.m_Rect.position = glm::mix(from, goal, t);
+    });
 }
 
 Tween& AnchoredMoveX(const Trackable& owner, Object& target, float goal, float seconds) {
@@ -117,7 +124,8 @@ Tween& AnchoredMoveY(const Trackable& owner, Object& target, float goal, float s
     return AnchoredMoveAlong(1, owner, target, goal, seconds);
 }
 
-Tween& ShakeScale(const Trackable& owner, Object& target, float seconds, float strength, int vibrato, float randomness) {
+Tween& ShakeScale(const Trackable& owner, Object& target, float seconds, float strength, int vibrato,
+                  float randomness) {
     const int swings = std::max(2, static_cast<int>(std::lround(seconds * static_cast<float>(vibrato))));
     std::vector<Vec2> stops(swings + 1, Vec2(0));
     float degrees = Random::Range(0.0f, 360.0f);
@@ -128,7 +136,8 @@ Tween& ShakeScale(const Trackable& owner, Object& target, float seconds, float s
     const auto apply = [&target, stops, swings](float t) {
         const float place = t * static_cast<float>(swings);
         const int swing = std::min(static_cast<int>(place), swings - 1);
-        target.m_Wobble = glm::mix(stops[swing], stops[swing + 1], Eased(Ease::InOutQuad, place - static_cast<float>(swing)));
+        target.m_Wobble =
+            glm::mix(stops[swing], stops[swing + 1], Eased(Ease::InOutQuad, place - static_cast<float>(swing)));
     };
     return Scheduler::Get().Add<Tween>(owner, target, nullptr, seconds, apply).SetEase(Ease::Linear);
 }

@@ -16,7 +16,8 @@ float Eased(Ease ease, float t);
 class Tween : public Task {
 public:
     /// `field` identifies what is changed: a new tween of the same field stops the old one without completing it.
-    Tween(const Trackable& owner, const Trackable& target, const void* field, float seconds, std::function<void(float)> apply);
+    Tween(const Trackable& owner, const Trackable& target, const void* field, float seconds,
+          std::function<void(float)> apply);
 
     /// The default is `Ease::OutQuad`.
     Tween& SetEase(Ease ease);
@@ -58,7 +59,8 @@ Tween& Progress(const Trackable& owner, float seconds, std::function<void(float)
 
 /// Takes a field of `target` from its present value to `goal`: `tween::Field(*this, image, &Image::m_Color, ...)`.
 template <class Target, class Holder, class Value>
-Tween& Field(const Trackable& owner, Target& target, Value Holder::*member, std::type_identity_t<Value> goal, float seconds) {
+Tween& Field(const Trackable& owner, Target& target, Value Holder::*member, std::type_identity_t<Value> goal,
+             float seconds) {
     Value& field = target.*member;
     return Scheduler::Get().Add<Tween>(owner, target, &field, seconds, [&field, from = field, goal](float t) {
         if constexpr (std::same_as<Value, Color>) {

@@ -24,7 +24,8 @@ void Button::PrepareDraw(DrawScope& scope) const {
     constexpr float kDisabledAlpha = 0.5f, kPressedScale = 0.94f;
     if (!m_ShowsState) return;
     if (!m_Interactable) scope.alpha *= kDisabledAlpha;
-    if (m_Fingers > 0) scope.toWorld *= ScaleAndMove(Vec2(kPressedScale), Owner().LocalRect().Center() * (1 - kPressedScale));
+    if (m_Fingers > 0)
+        scope.toWorld *= ScaleAndMove(Vec2(kPressedScale), Owner().LocalRect().Center() * (1 - kPressedScale));
 }
 
 void Toggle::SetOn(bool on) {

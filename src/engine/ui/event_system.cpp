@@ -13,11 +13,14 @@ constexpr float kDragThreshold = 24;
 
 template <class T>
 bool HasRunning(const Object& object, const auto& test) {
-    return std::ranges::any_of(object.GetAll<T>(), [&](const T* component) { return component->IsRunning() && test(*component); });
+    return std::ranges::any_of(object.GetAll<T>(),
+                               [&](const T* component) { return component->IsRunning() && test(*component); });
 }
 
 void CollectHits(Object& object, Mat4 toWorld, Vec2 position, std::vector<Object*>& backToFront) {
-    if (!object.IsActiveSelf() || HasRunning<CanvasGroup>(object, [](const auto& group) { return !group.m_BlocksRaycasts; })) return;
+    if (!object.IsActiveSelf() ||
+        HasRunning<CanvasGroup>(object, [](const auto& group) { return !group.m_BlocksRaycasts; }))
+        return;
     toWorld *= object.LocalToParent();
     const bool inside = object.LocalRect().Contains(Apply(Inverse2D(toWorld), position));
     if (!inside && HasRunning<Mask>(object, [](const Mask&) { return true; })) return;
@@ -27,7 +30,9 @@ void CollectHits(Object& object, Mat4 toWorld, Vec2 position, std::vector<Object
 
 template <class Listener>
 Object* NearestWith(Object* object) {
-    const auto listens = [](const Component& component) { return dynamic_cast<const Listener*>(&component) != nullptr; };
+    const auto listens = [](const Component& component) {
+        return dynamic_cast<const Listener*>(&component) != nullptr;
+    };
     while (object && !HasRunning<Component>(*object, listens)) object = object->Parent();
     return object;
 }
@@ -52,7 +57,8 @@ std::vector<Object*> EventSystem::Raycast(Vec2 position) {
 }
 
 bool EventSystem::IsPointerOver(LayerMask layers) {
-    return std::ranges::any_of(Raycast(Input::PointerPosition()), [layers](const Object* hit) { return layers.Has(hit->m_Layer); });
+    return std::ranges::any_of(Raycast(Input::PointerPosition()),
+                               [layers](const Object* hit) { return layers.Has(hit->m_Layer); });
 }
 
 void EventSystem::Dispatch() {
@@ -84,9 +90,11 @@ void EventSystem::Follow(const Touch& touch) {
         return Send(under, &PointerListener::OnPointerDown, event);
     }
     if (touch.IsDown()) {
-        if (!finger.dragging && finger.dragTarget && glm::distance(touch.position, finger.pressPosition) > kDragThreshold) {
+        if (!finger.dragging && finger.dragTarget &&
+            glm::distance(touch.position, finger.pressPosition) > kDragThreshold) {
             finger.dragging = true;
-            if (finger.pressed != finger.dragTarget) Send(std::exchange(finger.pressed, nullptr), &PointerListener::OnPointerUp, event);
+            if (finger.pressed != finger.dragTarget)
+                Send(std::exchange(finger.pressed, nullptr), &PointerListener::OnPointerUp, event);
             Send(finger.dragTarget, &DragListener::OnBeginDrag, event);
         }
         if (finger.dragging) Send(finger.dragTarget, &DragListener::OnDrag, event);

@@ -4,7 +4,9 @@
 
 namespace Quorlin {
 
-void Panel::Draw(const DrawScope& scope) const { scope.list.AddShape(scope, m_Style, Owner().LocalRect(), {.color = m_Color}); }
+void Panel::Draw(const DrawScope& scope) const {
+    scope.list.AddShape(scope, m_Style, Owner().LocalRect(), {.color = m_Color});
+}
 
 void Image::Draw(const DrawScope& scope) const {
     if (!m_Sprite) return;
@@ -16,6 +18,8 @@ void Image::Draw(const DrawScope& scope) const {
     scope.list.AddPicture(scope, *m_Sprite, rect, {.color = m_Color, .tiling = m_UvRect});
 }
 
-void Label::Draw(const DrawScope& scope) const { scope.list.AddText(scope, m_Text, m_Size, m_Align, Owner().LocalRect(), m_Color); }
+void Label::Draw(const DrawScope& scope) const {
+    scope.list.AddText(scope, m_Text, m_Size, m_Align, Owner().LocalRect(), m_Color);
+}
 
 }  // namespace Quorlin

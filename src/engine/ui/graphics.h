@@ -12,7 +12,8 @@ namespace Quorlin {
 class Graphic : public Component {
 public:
     Color m_Color = kWhite;  ///< Multiplies the graphic's own colours.
-    /// Whether touches stop here, however transparent it is. On for panels and bare graphics, off for images and labels.
+    /// Whether touches stop here, however transparent it is. On for panels and bare graphics, off for images and
+    /// labels.
     bool m_RaycastTarget = true;
 };
 

@@ -35,7 +35,8 @@ void ScrollView::Reveal(const Object& item) {
     const Rect view = Owner().LocalRect();
     const Rect wanted = Apply(Inverse2D(Owner().LocalToWorld()), item.ScreenRect());
     if (wanted.IsEmpty() || !std::isfinite(wanted.min[m_Axis])) return;
-    Offset() += std::max(0.0f, view.min[m_Axis] - wanted.min[m_Axis]) - std::max(0.0f, wanted.max[m_Axis] - view.max[m_Axis]);
+    Offset() +=
+        std::max(0.0f, view.min[m_Axis] - wanted.min[m_Axis]) - std::max(0.0f, wanted.max[m_Axis] - view.max[m_Axis]);
     m_Velocity = 0;
 }
 
@@ -63,7 +64,8 @@ void ScrollView::LateUpdate() {
     if (IsDragging()) return;
     if (Input::ScrollAxis() != 0) {
         const auto hits = EventSystem::Raycast(Input::PointerPosition());
-        if (!hits.empty() && hits.front()->IsWithin(Owner())) m_Velocity += Input::ScrollAxis() * (m_Axis == 0 ? kWheelSpeed : -kWheelSpeed);
+        if (!hits.empty() && hits.front()->IsWithin(Owner()))
+            m_Velocity += Input::ScrollAxis() * (m_Axis == 0 ? kWheelSpeed : -kWheelSpeed);
     }
 
     Offset() += m_Velocity * Time::Delta();
@@ -83,8 +85,10 @@ void LayoutGroup::Arrange() {
         if (!child.IsActiveSelf()) continue;
         const Vec2 cell = horizontal ? Size{count, 0} : Size{count % m_Columns, count / m_Columns};
         const Vec2 along = m_Padding + m_Cell / 2.0f + cell * pitch;
-        child.m_Rect = horizontal ? Anchors::At(Anchor::kLeft, {along.x, 0}, m_Cell)
-                                  : Anchors::At(Anchor::kTop, {(cell.x - static_cast<float>(m_Columns - 1) / 2) * pitch.x, -along.y}, m_Cell);
+        child.m_Rect =
+            horizontal ? Anchors::At(Anchor::kLeft, {along.x, 0}, m_Cell)
+                       : Anchors::At(Anchor::kTop,
+                                     {(cell.x - static_cast<float>(m_Columns - 1) / 2) * pitch.x, -along.y}, m_Cell);
         ++count;
     }
     const int axis = static_cast<int>(m_Axis);

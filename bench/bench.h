@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/sandbox.h"
+
+/// Speed is shown as ratios within one run, on the real scenes at 1080 x 1920.
+namespace Quorlin::bench {
+
+class Run {
+public:
+    explicit Run(Player& app) : player(app) {}
+
+    /// The median milliseconds of `frames` frames, calling `before` with its number ahead of each. Frames in which
+    /// nothing changes are drawn all the same, so that they cannot flatter the figure.
+    double MedianFrame(int frames, const std::function<void(int)>& before = {});
+    /// Milliseconds to clear the screen and copy one full-screen texture to it.
+    double Floor();
+    /// Adds a line to the table that is printed at the end.
+    void Report(const std::string& measure, double milliseconds, double against, double limit);
+
+    /// Freshly started, in an empty scene and a sandbox of its own.
+    Player& player;
+};
+
+/// `const bench::Case kCase("Name", [](bench::Run& run) { ... });`
+struct Case {
+    Case(const char* name, void (*measure)(Run&));
+};
+
+}  // namespace Quorlin::bench

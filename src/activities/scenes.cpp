@@ -1,0 +1,10 @@
+#include "activities/scenes.h"
+
+#include "engine/core/scenes.h"
+#include "frame/app_data.h"
+
+namespace Quorlin {
+
+void RegisterActivityScenes() {}
+
+}  // namespace Quorlin

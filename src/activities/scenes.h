@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quorlin {
+
+/// Adds this folder's scenes to the list of scenes.
+void RegisterActivityScenes();
+
+}  // namespace Quorlin

@@ -1,0 +1,77 @@
+#include "app/app.h"
+
+#include <chrono>
+#include <thread>
+
+#include "activities/scenes.h"
+#include "ads/ads_handler.h"
+#include "frame/services.h"
+#include "minigames/scenes.h"
+#include "plugin/crosspromo/moreapps_handler.h"
+#include "shell/scenes.h"
+
+namespace Quorlin {
+namespace {
+
+Path MakeDataFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+    return std::filesystem::absolute(folder);
+}
+
+}  // namespace
+
+App::App(const Options& options)
+    : m_Settings(Settings::Load(options.settingsFile)),
+      m_Window(options.size, options.mode),
+      m_Engine({m_Window.PixelSize(), MakeDataFolder(options.dataFolder), Folders::Content(), Folders::FontFile(),
+                options.seed, options.mode != Window::Mode::OffScreen}),
+      m_Gallery(options.galleryFolder) {
+    m_Engine.m_Draws = options.drawsEveryFrame;
+    m_Window.m_Orbit.Subscribe(m_ArSession, &DesktopArSession::Orbit);
+    if (options.mode != Window::Mode::OffScreen) {
+        constexpr int kIconSide = 128;
+        m_Links.m_Opening.Subscribe(*this, Window::OpenLink);
+        if (const Sprite icon = LoadSprite("AppIcon")) m_Window.SetIcon(icon->Rasterise(kIconSide));
+    }
+
+    RegisterScenes();
+    Scenes::Get().m_Building.Subscribe(*this, [this](Scene& scene) {
+        Scenes::Get().m_Building.Unsubscribe(*this);
+        AddLongLivedServices(scene);
+    });
+    if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
+}
+
+void App::RegisterScenes() {
+    RegisterShellScenes();
+
+    RegisterActivityScenes();
+
+    RegisterMiniGameScenes();
+}
+
+void App::AddLongLivedServices(Scene& scene) {
+    AddFrameServices(scene);
+
+    scene.Add("AdsHandler").Add<AdsHandler>();
+
+    scene.Add("MoreappsHandler").Add<MoreappsHandler>();
+}
+
+void App::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto previous = Clock::now();
+    while (!Application::Get().m_QuitRequested) {
+        const auto now = Clock::now();
+        const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
+        m_Window.PumpEvents(seconds);
+        if (m_Engine.RunFrame(seconds)) m_Window.Present();
+        const int rate = std::clamp(Application::Get().m_TargetFrameRate, 1, m_Window.RefreshRate());
+        std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
+    }
+}
+
+}  // namespace Quorlin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/options.h"
+#include "app/settings.h"
+#include "engine/engine.h"
+#include "frame/content/addressables_helper.h"
+#include "platform/links.h"
+#include "platform/network.h"
+
+namespace Quorlin {
+
+/// The whole program, wired: window, engine, device services and scenes.
+class App : public Trackable {
+public:
+    /// Throws `std::runtime_error` with a line for the user when it cannot start.
+    explicit App(const Options& options);
+    ~App() override { m_Engine.Shutdown(); }
+
+    /// Runs by the wall clock until something asks to quit.
+    void Run();
+
+    Engine& GetEngine() { return m_Engine; }
+    Window& GetWindow() { return m_Window; }
+
+private:
+    void RegisterScenes();
+    /// The objects that the first scene brings and that then live for the whole run.
+    void AddLongLivedServices(Scene& scene);
+
+    Settings m_Settings;
+    Window m_Window;
+    Engine m_Engine;
+
+    DesktopGallery m_Gallery;
+    DesktopPermissions m_Permissions{m_Settings.desktop.photoAccess};
+    DesktopArSession m_ArSession{m_Settings.desktop.ar};
+    DesktopToast m_Toast;
+    Links m_Links;
+    Network m_Network;
+    AddressablesHelper m_Addressables;
+};
+
+}  // namespace Quorlin

@@ -1,0 +1,13 @@
+#include "app/settings.h"
+
+namespace Quorlin {
+
+Settings Settings::Load(const Path& file) {
+    SettingsFile source(file);
+    Settings settings;
+    settings.desktop.Read(source);
+    source.WarnOfUnknownKeys();
+    return settings;
+}
+
+}  // namespace Quorlin

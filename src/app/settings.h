@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/desktop/devices.h"
+
+namespace Quorlin {
+
+/// Everything that settings.toml can say; docs/settings.md lists the keys.
+struct Settings {
+    /// Throws `std::runtime_error` for a file that cannot be used. A missing file gives the defaults.
+    static Settings Load(const Path& file);
+
+    DesktopSettings desktop;
+};
+
+}  // namespace Quorlin

@@ -1,0 +1,88 @@
+#include "drawing/line_manager.h"
+
+#include "engine/render/particles.h"
+#include "engine/render/stroke.h"
+
+namespace Quorlin {
+
+void LineManager::Start() {
+    CallLater(*this, 0, [] { Log::Debug("line manager script called"); });
+}
+
+float LineManager::GetFullAngle(Vec2 point) {
+    const float degrees = glm::length(point) < 1e-15f ? 0 : glm::degrees(std::atan2(std::abs(point.x), point.y));
+    return point.x < 0 ? 360 - degrees : degrees;
+}
+
+std::vector<Vec3> LineManager::GetPoints(Vec3 sourcePoint, int noOfPoints) {
+    if (noOfPoints <= 0) return {};
+    // Whole degrees: seven copies stand 51 apart, and stored pages rely on it.
+    const int step = 360 / noOfPoints;
+    const float radius = glm::length(Vec2(sourcePoint));
+    const float angle = GetFullAngle(sourcePoint) - 90;
+    std::vector<Vec3> points{sourcePoint};
+    for (int i = 1; i < noOfPoints; ++i)
+        points.emplace_back(Direction(-(angle + static_cast<float>(i * step))) * radius, sourcePoint.z);
+    return points;
+}
+
+std::vector<Vec3> LineManager::GetMirrorPoints(Vec3 sourcePoint) { return {sourcePoint, sourcePoint * Vec3{-1, 1, 1}}; }
+
+std::vector<Vec3> LineManager::Copies(Vec3 point, int noOfPoints) {
+    return MirrorColoring ? GetMirrorPoints(point) : GetPoints(point, noOfPoints);
+}
+
+Template LineManager::GetLinePrefab(const std::string& color) const {
+    if (color == kRainbow) return m_RainbowTrailPrefab;
+    if (!IsGradientName(color)) return m_TrailPrefab;
+    if (Template gradient = LoadTrailTemplate(color)) return gradient;
+    Log::Error("There is no trail template Prefabs/{}", color);
+    return m_TrailPrefab;
+}
+
+Object& LineManager::CreateGroup(int sortingOrder) const {
+    Object& group = Owner().AddChild(fmt::format("Lines_{}", sortingOrder));
+    group.SetPosition(Vec3(0));
+    return group;
+}
+
+Object& LineManager::CreateTrail(Object& group, Vec3 position, const std::string& color,
+                                 std::optional<ColorValues> colorValues, float intensity, int sortingOrder,
+                                 float trailWidth) const {
+    Object& object = GetLinePrefab(color).Instantiate(position, &group);
+    object.m_Name = color;
+    auto& trail = *object.Get<TrailRenderer>();
+    trail.m_Sorting.order = sortingOrder;
+    trail.SetWidth(trailWidth);
+    if (colorValues && color != kRainbow && !IsGradientName(color)) {
+        const PlainColor plain{color, *colorValues, intensity};
+        trail.SetColor({plain.values[0], plain.values[1], plain.values[2], 1});
+        trail.EditMaterial().outlineColor = plain.Outline();
+        if (auto* sparkles = object.GetInChildren<ParticleSystem>()) sparkles->SetStartColor(plain.Shown());
+    }
+    return object;
+}
+
+Object& LineManager::CreatePoints(Vec3 targetPos, int noOfPoints, const std::string& color,
+                                  std::optional<ColorValues> colorValues, float intensity, int sortingOrder,
+                                  float trailWidth) {
+    Object& group = CreateGroup(sortingOrder);
+    m_Lines.clear();
+    for (const Vec3 point : Copies(targetPos, noOfPoints)) {
+        m_Lines.emplace_back(CreateTrail(group, point, color, colorValues, intensity, sortingOrder, trailWidth));
+    }
+    return group;
+}
+
+void LineManager::UpdatePosition(float x, float y, int noOfPoints) {
+    const std::vector<Vec3> points = Copies({x, y, 0}, noOfPoints);
+    for (size_t i = 0; i < std::min(points.size(), m_Lines.size()); ++i) {
+        if (m_Lines[i]) m_Lines[i]->SetPosition(points[i]);
+    }
+}
+
+void LineManager::UpdatePosition(Vec3 pos) {
+    if (!m_Lines.empty() && m_Lines.front()) m_Lines.front()->SetPosition(pos);
+}
+
+}  // namespace Quorlin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+
+namespace Quorlin {
+
+/// Shows a captured picture for a moment.
+class ScreenShotPreviewHandler : public Component {
+public:
+    void ShowPreview(Sprite previewImage);
+
+    Handle<CanvasGroup> m_PreviewCanvasGroup;
+    Handle<Image> m_PreviewImage;
+    Handle<Object> m_ScreenshotPanel;
+
+private:
+    void HidePreview();
+};
+
+/// Saves the screen to the device's gallery: asks for the permission, hides the tools, captures, flashes and previews.
+/// `kit::DrawingScreen::AddGallery` builds one with all its parts.
+class GallerySnapshot : public Component {
+public:
+    static constexpr const char* PERMISSION_TEXT = "Acces to photo library \nis required to \nsave images.";
+
+    // The commands of the save, allow and deny buttons.
+    void TakeScreenShot();
+    void AskForPermission();
+    void ClosePermissionPanel() { m_PermissionPanel->SetActive(false); }
+
+    Handle<Object> m_SaveButton;
+    std::function<void()> m_HideTools;
+    std::function<void()> m_ShowTools;
+    Handle<Object> m_PermissionPanel;
+    Handle<Object> m_AllowPermission;
+    Handle<Object> m_DenyPermission;
+    /// Takes every touch until the picture is taken, so that no finger can bring the tools back into it.
+    Handle<Object> m_Shield;
+    /// Both optional.
+    Handle<Graphic> m_Flash;
+    Handle<ScreenShotPreviewHandler> m_Preview;
+
+private:
+    void CheckPermission();
+    Routine TakeScreenshot();
+    void Flash();
+};
+
+}  // namespace Quorlin

@@ -1,0 +1,54 @@
+#include "frame/save_screenshot.h"
+
+#include "engine/core/application.h"
+#include "engine/core/world.h"
+#include "engine/render/renderer.h"
+
+namespace Quorlin {
+
+SaveScreenshot& SaveScreenshot::GetInstance() {
+    // Inside a scene that is being wired, the new copy has not woken yet.
+    return Instance ? *Instance : World::Root().AddChild("SaveScreenShot").Add<SaveScreenshot>();
+}
+
+void SaveScreenshot::Awake() {
+    if (Instance) return Destroy();
+    Instance = *this;
+    Owner().KeepAcrossScenes();
+}
+
+Path SaveScreenshot::PathOf(const std::string& folderName, const std::string& fileName) {
+    return Application::DataFolder() / folderName / (fileName + ".png");
+}
+
+bool SaveScreenshot::Save(Camera& screenShotCamera, const std::string& folderName, const std::string& fileName,
+                          const Options& options) {
+    constexpr float kCameraZ = -10;
+    Camera& camera = screenShotCamera;
+    camera.CopyFrom(Camera::Main());
+    camera.m_OrthographicSize /= 2;
+    if (!camera.IsPerspective())
+        camera.Owner().SetPosition(Vec3(Vec2(camera.Owner().Position()) + options.offset, kCameraZ));
+    camera.SetEnabled(false);
+    camera.m_Background = options.backgroundColor;
+    camera.m_CullingMask = options.layers;
+
+    Bitmap picture = Renderer::Render(camera, options.size);
+    TextureScaler::scale(picture, options.finalSize.x, options.finalSize.y);
+    return Files::Write(PathOf(folderName, fileName), picture.EncodePng());
+}
+
+Sprite SaveScreenshot::Load(const std::string& folderName, const std::string& fileName) {
+    const Path file = PathOf(folderName, fileName);
+    const auto bytes = Files::Read(file);
+    if (!bytes) return nullptr;
+    if (auto picture = Bitmap::Decode(*bytes)) return Picture::FromBitmap(fileName, std::move(*picture));
+    Files::SetAsideDamaged(file, "it is no picture");
+    return nullptr;
+}
+
+void SaveScreenshot::Delete(const std::string& folderName, const std::string& fileName) {
+    Files::Remove(PathOf(folderName, fileName));
+}
+
+}  // namespace Quorlin

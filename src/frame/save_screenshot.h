@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/content/picture.h"
+#include "engine/render/camera.h"
+#include "engine/storage/files.h"
+
+namespace Quorlin {
+
+struct TextureScaler {
+    static void scale(Bitmap& texture, int width, int height) { texture = texture.Scaled({width, height}); }
+};
+
+/// Keeps page thumbnails: PNG files in folders under the data folder.
+class SaveScreenshot : public Component {
+public:
+    static constexpr int kSide = 512;
+
+    /// The defaults are what every page uses.
+    struct Options {
+        Color backgroundColor = kClear;
+        LayerMask layers{Layer::PostProcess, Layer::Stickers};
+        Size size{kSide, kSide};
+        Size finalSize{kSide, kSide};
+        Vec2 offset{0, 0};
+    };
+
+    static SaveScreenshot& GetInstance();
+    static Path PathOf(const std::string& folderName, const std::string& fileName);
+
+    /// Renders the middle of the main camera's view, half its height across, through `screenShotCamera`. When the
+    /// write fails, which is logged, the earlier thumbnail stays.
+    bool Save(Camera& screenShotCamera, const std::string& folderName, const std::string& fileName,
+              const Options& options);
+    bool Save(Camera& screenShotCamera, const std::string& folderName, const std::string& fileName) {
+        return Save(screenShotCamera, folderName, fileName, Options());
+    }
+    /// The whole picture, whatever its size; null when the file is missing or is no picture.
+    Sprite Load(const std::string& folderName, const std::string& fileName);
+    void Delete(const std::string& folderName, const std::string& fileName);
+
+private:
+    void Awake() override;
+    static inline Handle<SaveScreenshot> Instance;
+};
+
+}  // namespace Quorlin

@@ -1,0 +1,10 @@
+#include "minigames/scenes.h"
+
+#include "engine/core/scenes.h"
+#include "frame/app_data.h"
+
+namespace Quorlin {
+
+void RegisterMiniGameScenes() {}
+
+}  // namespace Quorlin

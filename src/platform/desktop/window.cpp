@@ -1,0 +1,153 @@
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/content/sdl_surface.h"
+#include "engine/core/application.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+
+namespace Quorlin {
+namespace {
+
+constexpr int kMouseFinger = 0;
+constexpr int kPinchFinger = 1;
+constexpr Vec2 kPinchOffset{90, 90};
+constexpr float kOrbitDegreesPerSecond = 70;
+constexpr float kOrbitDegreesPerPixel = 0.3f;
+
+SDL_Window* CreateWindow(Size size, Window::Mode mode) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_DisplayMode desktop;
+    if (mode == Window::Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        size = {desktop.w, desktop.h};
+    }
+    return SDL_CreateWindow("Quorlin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+}
+
+}  // namespace
+
+Window::Library::Library(Mode mode) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::OffScreen ? "1" : "0");
+    if (mode == Mode::OffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Left to itself the library would fall back on drawing where nobody sees it.
+    const bool mayHaveDisplay =
+        SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
+    if (!mayHaveDisplay || SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(
+            "there is no display to open a window on; without one, try: xvfb-run -s '-screen 0 1280x1024x24' ./run");
+    }
+}
+
+Window::Library::~Library() { SDL_Quit(); }
+
+Window::Window(Size size, Mode mode)
+    : m_Library(mode),
+      m_Window(CreateWindow(size, mode), SDL_DestroyWindow),
+      m_Context(m_Window ? SDL_GL_CreateContext(m_Window.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!m_Context) throw std::runtime_error(fmt::format("OpenGL ES 3 is not usable: {}", SDL_GetError()));
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Size Window::PixelSize() const {
+    Size size;
+    SDL_GL_GetDrawableSize(m_Window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+int Window::RefreshRate() const {
+    constexpr int kUnknownRate = 60;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUnknownRate;
+}
+
+void Window::SetIcon(Bitmap icon) { SDL_SetWindowIcon(m_Window.get(), SurfaceOver(icon).get()); }
+
+void Window::OpenLink(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Error("Cannot open {}: {}", address, SDL_GetError());
+}
+
+void Window::Present() { SDL_GL_SwapWindow(m_Window.get()); }
+
+void Window::PumpEvents(float secondsSinceLast) {
+    for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    const Vec2 arrows(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT],
+                      keys[SDL_SCANCODE_UP] - keys[SDL_SCANCODE_DOWN]);
+    if (arrows != Vec2(0)) m_Orbit.Raise(arrows * kOrbitDegreesPerSecond * secondsSinceLast);
+    Application::Get().m_NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+Vec2 Window::ToScreen(Vec2 fraction) const {
+    const Rect viewport = Screen::ViewportIn(PixelSize());
+    return (Vec2{fraction.x, 1 - fraction.y} * Vec2(PixelSize()) - viewport.min) / viewport.Extent() *
+           Screen::Bounds().max;
+}
+
+Vec2 Window::MouseToScreen(Size point) const {
+    Size size;
+    SDL_GetWindowSize(m_Window.get(), &size.x, &size.y);
+    return ToScreen((Vec2(point) + 0.5f) / Vec2(size));
+}
+
+void Window::OnEvent(const SDL_Event& event) {
+    const auto reportFinger = [&](TouchPhase phase) {
+        const int finger = kPinchFinger + 1 + static_cast<int>(event.tfinger.fingerId & 0xffffff);
+        Input::Get().ReportTouch(finger, phase, ToScreen({event.tfinger.x, event.tfinger.y}));
+    };
+    switch (event.type) {
+        case SDL_QUIT: return Application::Quit();
+        case SDL_FINGERDOWN: return reportFinger(TouchPhase::Began);
+        case SDL_FINGERMOTION: return reportFinger(TouchPhase::Moved);
+        case SDL_FINGERUP: return reportFinger(TouchPhase::Ended);
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Get().ReportBack();
+            return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Get().m_FocusChanged.Raise(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Get().m_FocusChanged.Raise(false);
+            return Renderer::Get().SetWindowSize(PixelSize());
+        default: return OnMouse(event);
+    }
+}
+
+void Window::OnMouse(const SDL_Event& event) {
+    const auto report = [this](TouchPhase phase, Size point) {
+        const Vec2 position = MouseToScreen(point);
+        if (phase == TouchPhase::Began) {
+            m_PinchCenter = SDL_GetModState() & KMOD_CTRL ? std::optional(position - kPinchOffset) : std::nullopt;
+        }
+        Input::Get().ReportTouch(kMouseFinger, phase, position);
+        if (m_PinchCenter) Input::Get().ReportTouch(kPinchFinger, phase, 2.0f * *m_PinchCenter - position);
+    };
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.state & SDL_BUTTON_LMASK) report(TouchPhase::Moved, {event.motion.x, event.motion.y});
+        if (event.motion.state & SDL_BUTTON_RMASK)
+            m_Orbit.Raise(Vec2(-event.motion.xrel, event.motion.yrel) * kOrbitDegreesPerPixel);
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        Input::Get().ReportScroll(event.wheel.preciseY, MouseToScreen({event.wheel.mouseX, event.wheel.mouseY}));
+    } else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+               event.button.button == SDL_BUTTON_LEFT) {
+        report(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+               {event.button.x, event.button.y});
+    }
+}
+
+}  // namespace Quorlin

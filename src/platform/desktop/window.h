@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/content/bitmap.h"
+#include "engine/core/event.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Quorlin {
+
+/// The window with its OpenGL ES 3 context, and the pump that turns its events into the engine's input.
+class Window {
+public:
+    enum class Mode { Windowed, Fullscreen, OffScreen };
+
+    /// Throws `std::runtime_error` with a line for the user when there is no display or no usable OpenGL ES.
+    Window(Size size, Mode mode);
+
+    Size PixelSize() const;
+    int RefreshRate() const;
+    void SetIcon(Bitmap icon);
+    static void OpenLink(const std::string& address);
+
+    /// Needs the engine. Closing the window, SIGINT and SIGTERM ask the application to quit.
+    void PumpEvents(float secondsSinceLast);
+    void Present();
+
+    /// Degrees by which the arrow keys or a right-button drag want the view to go round.
+    Event<Vec2> m_Orbit;
+
+private:
+    struct Library {
+        explicit Library(Mode mode);
+        ~Library();
+    };
+    void OnEvent(const SDL_Event& event);
+    void OnMouse(const SDL_Event& event);
+    /// From fractions of the window, counted from its top left, to the logical screen.
+    Vec2 ToScreen(Vec2 fraction) const;
+    Vec2 MouseToScreen(Size point) const;
+
+    Library m_Library;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
+    std::unique_ptr<void, void (*)(void*)> m_Context;
+    /// During a Ctrl + drag, the point about which the second finger mirrors the mouse.
+    std::optional<Vec2> m_PinchCenter;
+};
+
+}  // namespace Quorlin
