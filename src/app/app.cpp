@@ -7,7 +7,6 @@
 #include "ads/ads_handler.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
-#include "plugin/crosspromo/moreapps_handler.h"
 #include "shell/scenes.h"
 
 namespace Quorlin {
@@ -58,7 +57,7 @@ void App::AddLongLivedServices(Scene& scene) {
 
     scene.Add("AdsHandler").Add<AdsHandler>();
 
-    scene.Add("MoreappsHandler").Add<MoreappsHandler>();
+    AddPluginServices(scene, m_Settings.plugin);
 }
 
 void App::Run() {

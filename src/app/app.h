@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "engine/engine.h"
 #include "frame/content/addressables_helper.h"
+#include "platform/desktop/online_services.h"
 #include "platform/links.h"
 #include "platform/network.h"
 
@@ -37,6 +38,7 @@ private:
     DesktopToast m_Toast;
     Links m_Links;
     Network m_Network;
+    DesktopOnlineServices m_Online;
     AddressablesHelper m_Addressables;
 };
 

@@ -6,6 +6,8 @@ Settings Settings::Load(const Path& file) {
     SettingsFile source(file);
     Settings settings;
     settings.desktop.Read(source);
+
+    settings.plugin.Read(source);
     source.WarnOfUnknownKeys();
     return settings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/devices.h"
+#include "plugin/services.h"
 
 namespace Quorlin {
 
@@ -10,6 +11,8 @@ struct Settings {
     static Settings Load(const Path& file);
 
     DesktopSettings desktop;
+
+    PluginSettings plugin;
 };
 
 }  // namespace Quorlin

@@ -44,7 +44,9 @@ std::string UrlEncode(std::string_view text) {
     return encoded;
 }
 
-Routine Fetch(const std::string& url, WebResponse& response) { return Finish(Web::Get().Send(url, std::nullopt), response); }
+Routine Fetch(const std::string& url, WebResponse& response) {
+    return Finish(Web::Get().Send(url, std::nullopt), response);
+}
 
 Routine PostForm(const std::string& url, const WebForm& form, WebResponse& response) {
     return Finish(Web::Get().Send(url, form), response);

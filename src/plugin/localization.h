@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    Library::Extensions::MultiKeyDictionary<std::string, std::string, Value> data;
+    MultiKeyDictionary<std::string, std::string, Value> data;
 };
 
 /// Looks a key up in one language, then in English, and otherwise gives the caller's default; so does a manager whose

@@ -36,7 +36,7 @@ void OpenBehindGate(const std::string& url, const std::function<void()>& afterwa
     const int first = Random::Range(1, 5);
     const int second = Random::Range(1, 9);
     Host().UI.showParentalDialog(first, second, [url, afterwards](bool passed) {
-        if (passed) OpenLink(url);
+        if (passed) Links::Open(url);
         if (afterwards) afterwards();
     });
 }
@@ -181,7 +181,7 @@ void MoreAppsThumb::DisplayThumb() {
 }
 
 void MoreAppsThumb::WebViewClosed(int status) {
-    if (status != 0 && moreAppButton && Network::Get().IsReachable()) DisplayThumb();
+    if (status != 0 && moreAppButton && Network::IsReachable()) DisplayThumb();
 }
 
 void MoreAppsThumb::OpenWebView() {
@@ -208,7 +208,7 @@ Routine MoreAppsThumb::DownloadAndDisplayThumbBottom() {
     co_await DownloadSpriteBottom(entries);
     if (entries.empty() || !canvas || CurrentBuildIndex() != kStripScene) co_return;
 
-    Library::Extensions::CollectionsExtension::Shuffle(entries);
+    CollectionsExtension::Shuffle(entries);
     entries.resize(std::min(entries.size(), kIcons));
     BuildStrip(entries);
 }

@@ -21,7 +21,8 @@ std::optional<std::string> WebViewCallback::redirectURL(const std::string& url) 
 }
 
 void AndroidWV::openWebView(const std::string& webURL, int pixelScale, Redirect redir, StringHandler handler) {
-    Native().showBrowserView(webURL, pixelScale, std::make_shared<WebViewCallback>(std::move(handler), std::move(redir)));
+    Native().showBrowserView(webURL, pixelScale,
+                             std::make_shared<WebViewCallback>(std::move(handler), std::move(redir)));
 }
 
 void AndroidWV::loadWebView(const std::string& url, int pixelShift, Redirect redir, StringHandler handler) {

@@ -2,19 +2,18 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
+#include "frame/common/singleton_component.h"
 #include "frame/common/transform_extension.h"
 #include "platform/mobile_services.h"
 
 namespace Quorlin::VantorPlugin {
 
 Object* PluginResources::GetGameObject(std::string_view name) const {
-    return Library::Extensions::TransformExtension::FindByHierarchy(Owner(), Split(name, '/'));
+    return TransformExtension::FindByHierarchy(Owner(), Split(name, '/'));
 }
 
 void PluginManager::Awake() {
-    if (Instance) return Owner().Destroy();
-    Instance = *this;
-    Owner().KeepAcrossScenes();
+    if (!KeepFirstCopy(Instance, *this)) return;
     Resources = Owner().Get<PluginResources>();
     if (!MobileServices::Get().IsInitialized()) MobileServices::Get().Initialize();
     PlayerInfo = VantorPlugin::PlayerInfo::GetPlayerInfo();

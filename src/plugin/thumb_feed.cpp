@@ -46,7 +46,7 @@ ThumbFeed::ThumbFeed(std::string_view xml) {
         xmlContents.push_back(
             {priority, NumberIn<float>(image, "scale"), image["Align"], image["Imagelink"], image["ImageClicklink"]});
     }
-    Library::Extensions::CollectionsExtension::Shuffle(priorities);
+    CollectionsExtension::Shuffle(priorities);
 
     const auto referrer =
         "&referrer=" + UrlEncode(fmt::format("utm_source={}&utm_medium=icon_style", VantorPluginConfig::REFERRER_NAME));

@@ -45,7 +45,7 @@ void UIManager::showConsentDialog(std::function<void()> handler) const {
 }
 
 void UIManager::ShowFeedbackDialog() const {
-    if (Network::Get().IsReachable()) Resources().Feedback.Instantiate();
+    if (Network::IsReachable()) Resources().Feedback.Instantiate();
 }
 
 }  // namespace Quorlin::VantorPlugin::UI

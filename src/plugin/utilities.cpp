@@ -27,7 +27,7 @@ Routine LoadFromTiers(std::string server, std::string path, std::function<void(c
     if (!AcceptPath(path)) co_return action(nullptr);
 
     WebResponse response = ReadLocal(Application::DataFolder() / path);
-    if (!response.Ok() && Network::Get().IsReachable()) {
+    if (!response.Ok() && Network::IsReachable()) {
         co_await Fetch(JoinUrl(server, path), response);
         if (response.Ok()) SaveDataInPersistantStorage(path, response.body);
     }

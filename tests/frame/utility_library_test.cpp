@@ -3,12 +3,11 @@
 #include "frame/common/object_extensions.h"
 #include "frame/common/storage_manager.h"
 #include "frame/common/transform_extension.h"
-#include "plugin/plugin_fixture.h"
+#include "support/plugin_fixture.h"
 
 namespace Quorlin {
 namespace {
 
-using namespace Library::Extensions;
 using testing::ElementsAre;
 
 struct UtilityLibraryTest : PluginTest {
@@ -61,7 +60,8 @@ TEST_F(UtilityLibraryTest, ColliderHelpersGoOnPastObjectsWithoutOne) {
 
     CollectionsExtension::Objects objects{World::Root().AddChild("bare"), copy.Owner(), box.Owner()};
     copy.Owner().DestroyNow();
-    ExpectingComplaint([&] { CustomExtensions::DisableAllColliders(objects); });
+    CustomExtensions::DisableAllColliders(objects);
+    EXPECT_TRUE(TookProblem("bare"));
     EXPECT_FALSE(box.IsEnabled());
     CustomExtensions::RemoveAllNullGameObjects(objects);
     EXPECT_EQ(objects.size(), 2);
@@ -86,7 +86,8 @@ TEST(DateTimeTest, ReadsOnlyWhatIsATime) {
     const DateTime fallback = DateTimeExtension::FromUnixTime(7);
     EXPECT_EQ(ToIso8601(DateTimeExtension::FromUnixTime("4107542399", fallback)), "2100-02-28T23:59:59Z");
     EXPECT_EQ(DateTimeExtension::ToUnixTime(fallback + std::chrono::milliseconds(999)), 7);
-    for (const std::string text : {"", "1.5", "2023-02-29T00:00:00Z", "2024-01-01T00:00:00Z!", "99999999999999999999"}) {
+    for (const std::string text :
+         {"", "1.5", "2023-02-29T00:00:00Z", "2024-01-01T00:00:00Z!", "99999999999999999999"}) {
         EXPECT_EQ(DateTimeExtension::FromUnixTime(text, fallback), fallback) << text;
         EXPECT_EQ(ParseIso8601(text), std::nullopt) << text;
     }
@@ -113,12 +114,17 @@ TEST_F(UtilityLibraryTest, TheStoreNamesKeepsAndErasesFiles) {
 TEST_F(UtilityLibraryTest, AReadOperationTriesTheStoreTheBuiltInFilesAndTheWeb) {
     const Path content = DataFolder() / "content";
     ASSERT_TRUE(Files::Write(content / "catalogue.txt", "Storage/own a.txt text\nStorage/listed a.txt text") &&
-                Files::Write(content / "a.txt", "listed") && Files::Write(content / "streaming/Storage/b.txt", "internal") &&
+                Files::Write(content / "a.txt", "listed") &&
+                Files::Write(content / "streaming/Storage/b.txt", "internal") &&
                 StorageManager().Write("own.txt", "own"));
     const Catalogue builtIn(content);
     server.Serve("/far.txt", "far");
-    const std::pair<std::string, std::string> cases[] = {{"own.txt", "own"}, {"listed.json", "listed"},
-        {"b.txt", "internal"}, {server.Url("/far.txt"), "far"}, {server.Url("/none"), "default"}, {"none", "default"}};
+    const std::pair<std::string, std::string> cases[] = {{"own.txt", "own"},
+                                                         {"listed.json", "listed"},
+                                                         {"b.txt", "internal"},
+                                                         {server.Url("/far.txt"), "far"},
+                                                         {server.Url("/none"), "default"},
+                                                         {"none", "default"}};
     for (const auto& [file, expected] : cases) {
         std::string got;
         auto read = StorageManager().Read(file, "default");

@@ -80,7 +80,8 @@ TEST(WebPageTest, GivesTheWordsAndLinksOfAPage) {
         <A data-href="no" HREF = 'store?a=1&amp;b=2'><img alt="Huelet"></A><a href=back></a><a href="cut)");
     EXPECT_EQ(page.title, "Our apps");
     EXPECT_EQ(page.text, "Paint & play");
-    EXPECT_THAT(page.links, testing::ElementsAre(WebPage::Link{"Huelet", "store?a=1&b=2"}, WebPage::Link{"back", "back"}));
+    EXPECT_THAT(page.links,
+                testing::ElementsAre(WebPage::Link{"Huelet", "store?a=1&b=2"}, WebPage::Link{"back", "back"}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/mobile_services.h"
 #include "plugin/dialogs/consent_dialog.h"
-#include "plugin/plugin_fixture.h"
-#include "plugin/web_view_ui.h"
+#include "support/plugin_fixture.h"
 
 namespace Quorlin {
 namespace {
@@ -46,7 +45,7 @@ TEST_F(DialogsTest, StarsLeadToTheStoreOrToTheFeedbackForm) {
         if (stars == 3) Shot("stars");
         Tap("Submit");
         EXPECT_THAT(answers, ElementsAre(stars >= 4));
-        EXPECT_EQ(OpenedLinks().size(), std::max(stars - 3, 0));
+        EXPECT_EQ(openedLinks.size(), std::max(stars - 3, 0));
         EXPECT_FALSE(World::Find("RateUsStar"));
         ASSERT_EQ(World::Find("Feedback") != nullptr, stars <= 2);
         if (stars <= 2) Tap("CloseFeedback");
@@ -73,10 +72,11 @@ TEST_F(DialogsTest, FeedbackIsPostedWithTheDeviceAndNeverEmpty) {
     ASSERT_EQ(posts.size(), 1);
     EXPECT_EQ(posts[0].path, "/hw_feedback.php");
     EXPECT_EQ(posts[0].form.at("mail"), Host().Config.FEEDBACK_MAIL);
-    EXPECT_THAT(posts[0].form.at("message"), testing::StartsWith("More cats & owls\n\n\nApp Name - Quorlin\nDevice Model - "));
+    EXPECT_THAT(posts[0].form.at("message"),
+                testing::StartsWith("More cats & owls\n\n\nApp Name - Quorlin\nDevice Model - "));
     EXPECT_FALSE(World::Find("Feedback")) << "also after an error answer";
 
-    SetReachable(false);
+    Network::Get().m_Reachable = false;
     Host().UI.ShowFeedbackDialog();
     EXPECT_FALSE(World::Find("Feedback"));
 }
@@ -110,9 +110,9 @@ TEST_F(DialogsTest, ConsentNeedsTheTickAndKeepsOneAdChoiceOn) {
         EXPECT_NE(dialog.personalized->IsOn(), dialog.nonPersonalized->IsOn());
     }
     Tap("PrivacyLink");
-    EXPECT_THAT(OpenedLinks(), IsEmpty());
+    EXPECT_THAT(openedLinks, IsEmpty());
     PassGate();
-    EXPECT_THAT(OpenedLinks(), ElementsAre(Host().Config.PRIVACY_POLICY_URL));
+    EXPECT_THAT(openedLinks, ElementsAre(Host().Config.PRIVACY_POLICY_URL));
 
     EXPECT_FALSE(World::Find("Confirm")->Get<Button>()->m_Interactable);
     Tap("Agreement");
@@ -129,74 +129,6 @@ TEST_F(DialogsTest, ConsentNeedsTheTickAndKeepsOneAdChoiceOn) {
     Run(0.1f);
     Shot("consent_french");
     EXPECT_TRUE(World::FindComponent<ConsentDialog>()->privacyPolicy->IsOn());
-}
-
-/// Handlers here run on the native library's thread, and get back through the dispatcher as a real caller's would.
-struct NativeSecondThreadTest : DialogsTest {
-    template <class Value>
-    std::function<void(const Value&)> Reporter() {
-        return [this](const Value& value) {
-            EXPECT_NE(std::this_thread::get_id(), mainThread);
-            MainThreadDispatcher::Enqueue([this, value] { report = fmt::to_string(value); });
-        };
-    }
-    std::string NextReport() {
-        RunUntil([this] { return report.has_value(); });
-        return std::exchange(report, std::nullopt).value_or("none");
-    }
-    std::string Choose(const std::string& button) {
-        RunUntilShown(button);
-        Tap(button);
-        return NextReport();
-    }
-
-    const std::thread::id mainThread = std::this_thread::get_id();
-    std::optional<std::string> report;
-};
-
-TEST_F(NativeSecondThreadTest, DialogsReportTheTappedButton) {
-    Host().UI.showDialog("A", "B", {"Yes", "No"}, Reporter<int>());
-    EXPECT_EQ(Choose("No"), "1");
-    Host().UI.showDialog("Quit", "B", {"Quit"}, Reporter<int>());
-    EXPECT_EQ(Choose("Quit"), "-2");
-    UI::DialogCallback({"A", "B", "Yes"}, [](int index) { EXPECT_EQ(index, -3); }).onButtonTapped("No");
-
-    UI::AndroidUI::showParentalDialog({"Grown-ups", "6 × 7", "36", "42", "48"}, Reporter<std::string>());
-    EXPECT_EQ(Choose("42"), "42");
-    UI::AndroidUI::showConsentDialog("https://example.org/t", "https://example.org/p", Reporter<std::string>());
-    RunUntilShown("Privacy Policy");
-    Shot("native_consent");
-    Tap("Privacy Policy");
-    EXPECT_EQ(Choose("Decline"), "Decline");
-    EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/p"));
-
-    ExpectingComplaint([&] { Host().UI.showDialog("A", "B", {}, nullptr); });
-    Run(0.1f);
-    EXPECT_FALSE(World::Find("NativeDialog"));
-}
-
-TEST_F(NativeSecondThreadTest, TheBrowserAndMailGoThroughTheOpener) {
-    WebView::AndroidWV::openWebView("https://example.org/cancelled", 1, nullptr, nullptr);
-    WebView::AndroidWV::openWebView("https://example.org/a", 1, [](const std::string& url) { return url + "b"; }, nullptr);
-    WebView::AndroidWV::closeWebView(Reporter<int>());
-    EXPECT_EQ(NextReport(), "1");
-    Host().UI.SendEmail("a&cc=b\n", "Hi there", "x@example.org?bcc=y");
-    Run(0.1f);
-    EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/ab", "mailto:x@example.org%3Fbcc%3Dy?subject=Hi%20there&body=a%26cc%3Db%0A"));
-}
-
-TEST_F(NativeSecondThreadTest, TheWebPanelTakesACloseRequestFromAnyThread) {
-    auto& panel = SceneCanvas().Add<WebView::WebViewUI>();
-    panel.webViewClosed.Subscribe(panel, [this](int status) { report = std::to_string(status); });
-    panel.CreateButtonStrip();
-    panel.CreateCloseButton();
-    panel.OpenWebView();
-    EXPECT_EQ(Choose("CloseButton"), "1");
-
-    panel.OpenWebView();
-    const std::jthread other([&panel] { panel.CloseWebView(); });
-    EXPECT_EQ(NextReport(), "1");
-    EXPECT_FALSE(World::Find("WebPanel"));
 }
 
 }  // namespace

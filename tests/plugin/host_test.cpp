@@ -1,8 +1,9 @@
 #include <zip.h>
 
+#include "engine/core/application.h"
 #include "engine/storage/preferences.h"
-#include "plugin/plugin_fixture.h"
 #include "plugin/utilities.h"
+#include "support/plugin_fixture.h"
 
 namespace Quorlin {
 namespace {
@@ -55,9 +56,12 @@ TEST_F(HostTest, LaunchesMoveAlongAndASecondHostRecordsNone) {
     Run(0.1f);
     EXPECT_FALSE(copy);
     const std::pair<std::string, std::string> stored[] = {{"userID", user},
-        {"firstLaunchTime", first}, {"firstLaunchVersion", Application::kVersion},
-        {"lastLaunchTime", "2040-02-29T23:59:59Z"}, {"lastLaunchVersion", "2.0"},
-        {"currentLaunchTime", "2041-01-01T00:00:00Z"}, {"currentLaunchVersion", "3.0"}};
+                                                          {"firstLaunchTime", first},
+                                                          {"firstLaunchVersion", Application::kVersion},
+                                                          {"lastLaunchTime", "2040-02-29T23:59:59Z"},
+                                                          {"lastLaunchVersion", "2.0"},
+                                                          {"currentLaunchTime", "2041-01-01T00:00:00Z"},
+                                                          {"currentLaunchVersion", "3.0"}};
     for (const auto& [key, value] : stored) EXPECT_EQ(Preferences::GetString(key), value) << key;
 
     const auto data = Host().PlayerInfo->GetPlayerData();
@@ -76,16 +80,19 @@ TEST_F(HostTest, TheLoaderTriesTheCacheThenTheServerThenTheBuiltInFiles) {
     EXPECT_FALSE(Files::Exists(DataFolder() / "missing.txt"));
 
     server.Serve("/news/today.txt/below", "cannot be cached");
-    ExpectingComplaint([&] { EXPECT_EQ(Load("news/today.txt/below"), "cannot be cached"); });
+    EXPECT_EQ(Load("news/today.txt/below"), "cannot be cached");
+    EXPECT_TRUE(TookProblem("Cannot make the folder"));
     server.TakePaths();
     for (const std::string path : {"news/../news/today.txt", "/etc/passwd", ""}) {
-        ExpectingComplaint([&] { EXPECT_EQ(Load(path), std::nullopt) << path; });
+        EXPECT_EQ(Load(path), std::nullopt) << path;
+        EXPECT_TRUE(TookProblem("would lead out"));
     }
 
     const Path content = DataFolder() / "content";
-    ASSERT_TRUE(Files::Write(content / "catalogue.txt", "") && Files::Write(content / "streaming/rules.txt", "built in"));
+    ASSERT_TRUE(Files::Write(content / "catalogue.txt", "") &&
+                Files::Write(content / "streaming/rules.txt", "built in"));
     const Catalogue builtIn(content);
-    SetReachable(false);
+    Network::Get().m_Reachable = false;
     EXPECT_EQ(Load("rules.txt"), "built in");
     EXPECT_THAT(server.TakePaths(), IsEmpty());
 }
@@ -128,7 +135,8 @@ TEST_F(HostTest, WhatIsNoBundleIsNotKept) {
     const auto before = AllFiles();
     const auto manager = Host().GetAssetManager(server.Url("/b/"));
     for (const char* name : {"missing", "empty"}) LoadBundle(*manager, name);
-    for (const char* name : {"login", "../out"}) ExpectingComplaint([&] { LoadBundle(*manager, name); });
+    for (const char* name : {"login", "../out"}) LoadBundle(*manager, name);
+    EXPECT_TRUE(TookProblem("is no bundle") && TookProblem("would lead out"));
     EXPECT_FALSE(manager->GetAssetNames());
     EXPECT_EQ(AllFiles(), before);
 }
@@ -139,8 +147,10 @@ TEST_F(HostTest, ALookupFallsBackToEnglishAndThenToTheDefault) {
         "yes~Yes~Icons/Tick~ \"Oui\" ~Icons/Star\n\n"
         " no ~No~Icons/Cross~~Icons/Missing\n";
     const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
-        {"french", "yes", "Oui", "Star"}, {"French", "no", "No", "Cross"},
-        {"German", "yes", "Yes", "Tick"}, {"French", "maybe", "default", "Home"}};
+        {"french", "yes", "Oui", "Star"},
+        {"French", "no", "No", "Cross"},
+        {"German", "yes", "Yes", "Tick"},
+        {"French", "maybe", "default", "Home"}};
     for (const auto& [language, key, text, picture] : cases) {
         const LocalizationManager manager(kTable, language);
         EXPECT_EQ(manager.GetText(key, "default"), text);
@@ -149,7 +159,8 @@ TEST_F(HostTest, ALookupFallsBackToEnglishAndThenToTheDefault) {
 
     for (const char* table : {"", "Key~English\nx~Text\na~1", "Key~English\n2~Text\na~1~2",
                               "Key~English\n1~Text\na~1\na~2", "Key~English~French\n1~Text\na~1"}) {
-        ExpectingComplaint([&] { EXPECT_EQ(LocalizationManager(table, "French").GetText("a", "default"), "default") << table; });
+        EXPECT_EQ(LocalizationManager(table, "French").GetText("a", "default"), "default") << table;
+        EXPECT_TRUE(TookProblem("localisation table"));
     }
     EXPECT_TRUE(LocalizationManager().isReady());
     EXPECT_EQ(LocalizationManager(*Host().Resources->Localization, "Spanish").GetText("later", ""), "Más tarde");

@@ -1,7 +1,7 @@
 #include "plugin/crosspromo/more_app_popups.h"
 #include "plugin/crosspromo/more_apps_panel.h"
 #include "plugin/crosspromo/moreapps_handler.h"
-#include "plugin/plugin_fixture.h"
+#include "support/plugin_fixture.h"
 
 namespace Quorlin {
 namespace {
@@ -12,6 +12,10 @@ using testing::IsEmpty;
 
 const std::string kVersion = "/versionInfo/Quorlin_Android.txt";
 const std::string kFeed = "/Json/Quorlin_Android.json";
+
+Event<>& AddButton(Object& parent, const std::string& name, Vec2 place) {
+    return kit::AddRoundButton(parent, name, kit::ButtonAt(Anchor::kCenter, place), "", kWhite).m_OnClick;
+}
 
 struct MoreAppsFeedTest : PluginTest {
     std::string Entry(const std::string& picture, const std::string& store = "https://example.org/app") const {
@@ -83,11 +87,20 @@ TEST_F(MoreAppsFeedTest, HostileFeedsShowNothingAndLeaveNoPicture) {
     Restart();
     const auto before = AllFiles();
 
-    const std::string feeds[] = {
-        "", "{", "7", "{}", std::string(100'000, '['),
-        Entry("/"), Entry("/x/.."), Entry(R"(/..\\up.png)"), Entry(R"(/a\nb.png)"), Entry("/Quorlin_Android.json"),
-        Entry("/wide.png"), Entry("/page.png"), Entry("/local.png"),
-        R"({"imageLink": "file://)" + secret.string() + R"("})"};
+    const std::string feeds[] = {"",
+                                 "{",
+                                 "7",
+                                 "{}",
+                                 std::string(100'000, '['),
+                                 Entry("/"),
+                                 Entry("/x/.."),
+                                 Entry(R"(/..\\up.png)"),
+                                 Entry(R"(/a\nb.png)"),
+                                 Entry("/Quorlin_Android.json"),
+                                 Entry("/wide.png"),
+                                 Entry("/page.png"),
+                                 Entry("/local.png"),
+                                 R"({"imageLink": "file://)" + secret.string() + R"("})"};
     for (const std::string& entries : feeds) {
         SCOPED_TRACE(entries.substr(0, 100));
         Publish("1", entries);
@@ -121,9 +134,11 @@ TEST_F(MoreAppsFeedTest, ThePanelSlidesInAndItsTilesOpenOnlyAllowedLinks) {
     EXPECT_EQ(panel.ScreenRect().min.y, 0);
     EXPECT_EQ(World::Find("MoreApp 2")->GetInChildren<Image>()->m_Sprite->Pixels().At(9, 9), kGreen);
 
+    Shot("panel");
     Tap("MoreApp 1");
-    ExpectingComplaint([&] { Tap("MoreApp 2"); });
-    EXPECT_THAT(OpenedLinks(), ElementsAre("market://details?id=a"));
+    Tap("MoreApp 2");
+    EXPECT_TRUE(TookProblem("not one that the app opens"));
+    EXPECT_THAT(openedLinks, ElementsAre("market://details?id=a"));
 }
 
 TEST_F(MoreAppsFeedTest, FixedPromotionsLeadToTheStoreWithTheirCampaign) {
@@ -135,6 +150,7 @@ TEST_F(MoreAppsFeedTest, FixedPromotionsLeadToTheStoreWithTheirCampaign) {
         popup.Add<Graphic>();
         popup.Add<Button>();
         auto& handler = popup.Add<MoreAppPopUpHandler>();
+        handler.m_WimblyPage = "https://example.org/wimbly";
         AddButton(popup, "Get", {0, 300}).Subscribe(handler, &MoreAppPopUpHandler::OnWimblysMoreAppClicked);
     });
     auto& row = SceneCanvas().Add<ScrollableMoreAppsHandler>();
@@ -149,9 +165,10 @@ TEST_F(MoreAppsFeedTest, FixedPromotionsLeadToTheStoreWithTheirCampaign) {
     Tap("Unlisted");
     Tap("App 18");
 
-    const std::string store = "https://example.org/store/details?id=org.example.";
-    const std::string referrer = "&referrer=utm_source%3Dquorlin%26utm_medium%3Dmoreapps%26utm_campaign%3D";
-    EXPECT_THAT(OpenedLinks(), ElementsAre(store + "wimbly" + referrer + "icon", store + "app18" + referrer + "scrollable-Oct20"));
+    const std::string referrer = "referrer=utm_source%3Dquorlin%26utm_medium%3Dmoreapps%26utm_campaign%3D";
+    EXPECT_THAT(openedLinks,
+                ElementsAre("https://example.org/wimbly?" + referrer + "icon",
+                            "https://example.org/store/details?id=app18&" + referrer + "scrollable-Oct20"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "engine/storage/preferences.h"
-#include "plugin/plugin_fixture.h"
+#include "support/plugin_fixture.h"
 
 namespace Quorlin {
 namespace {
@@ -14,19 +14,20 @@ const std::string kFeed = "/xml/xmlForThumbs/Quorlin_Android.xml";
 
 struct ThumbTest : PluginTest {
     ThumbTest() {
-        for (const char* picture : {"/thumb.png", "/a.png", "/b.png", "/c.png", "/d.png"}) server.Serve(picture, Png({64, 64}, kRed));
-        server.Serve("/page", R"(<title>More from us</title><p>Three more games to paint and play.</p>
-            <a href="https://marker.example.org/huelet">Huelet</a> <a href="back">No thanks</a>)");
+        for (const char* picture : {"/thumb.png", "/a.png", "/b.png", "/c.png", "/d.png"})
+            server.Serve(picture, Png({64, 64}, kRed));
     }
 
-    std::string Img(const std::string& priority, const std::string& align = "topright", const std::string& scale = "0.1") const {
+    std::string Img(const std::string& priority, const std::string& align = "topright",
+                    const std::string& scale = "0.1") const {
         return fmt::format(R"(<Img priority="{}" scale="{}" Align="{}" Imagelink="{}" ImageClicklink="{}"/>)", priority,
-                           scale, align, server.Url("/thumb.png"), server.Url("/page"));
+                           scale, align, server.Url("/thumb.png"), "market://unfetched");
     }
     std::string Icons(const std::vector<std::string>& names) const {
         std::string xml;
         for (const auto& name : names) {
-            xml += fmt::format(R"(<Bottom Imagelink="{}" ImageClicklink="market://details?id={}"/>)", server.Url("/" + name), name);
+            xml += fmt::format(R"(<Bottom Imagelink="{}" ImageClicklink="market://details?id={}"/>)",
+                               server.Url("/" + name), name);
         }
         return "<Icon>" + xml + "</Icon>";
     }
@@ -50,9 +51,9 @@ struct ThumbTest : PluginTest {
 TEST_F(ThumbTest, TheFeedAndIconsAreCachedUntilTheVersionChanges) {
     Publish("1", Img("1") + Icons({"a.png", "b.png"}));
     Launch();
-    EXPECT_THAT(server.TakePaths(), UnorderedElementsAre(kVersion, kFeed, "/thumb.png", "/page", "/a.png", "/b.png"));
+    EXPECT_THAT(server.TakePaths(), UnorderedElementsAre(kVersion, kFeed, "/thumb.png", "/a.png", "/b.png"));
     Launch();
-    EXPECT_THAT(server.TakePaths(), UnorderedElementsAre(kVersion, "/thumb.png", "/page"));
+    EXPECT_THAT(server.TakePaths(), UnorderedElementsAre(kVersion, "/thumb.png"));
 
     Publish("2", Img("1") + Icons({"c.png"}));
     Launch();
@@ -67,13 +68,23 @@ TEST_F(ThumbTest, TheFeedAndIconsAreCachedUntilTheVersionChanges) {
 TEST_F(ThumbTest, UnusableFeedsShowNothingAndAreNotCached) {
     Restart();
     const auto before = AllFiles();
-    const std::string feeds[] = {"<Img", R"(<Img priority="1"/>)", Img("one"), Img("-1"), Img("6000") + Img("4001"),
-        Img("2") + Img("2147483647"), Img("1", "topleft", "0,1"), Img("1", "topleft", "inf"), Img("1") + Icons({".."}),
-        Img("1") + Icons({""}), Img("1") + Icons({"..\\a.png"}), Img("1") + Icons({"moreApps.xml"})};
+    const std::string feeds[] = {"<Img",
+                                 R"(<Img priority="1"/>)",
+                                 Img("one"),
+                                 Img("-1"),
+                                 Img("6000") + Img("4001"),
+                                 Img("2") + Img("2147483647"),
+                                 Img("1", "topleft", "0,1"),
+                                 Img("1", "topleft", "inf"),
+                                 Img("1") + Icons({".."}),
+                                 Img("1") + Icons({""}),
+                                 Img("1") + Icons({"..\\a.png"}),
+                                 Img("1") + Icons({"moreApps.xml"})};
     for (const std::string& elements : feeds) {
         SCOPED_TRACE(elements);
         Publish("1", elements);
-        ExpectingComplaint([&] { Launch(); });
+        Launch();
+        EXPECT_TRUE(TookProblem("cannot be used"));
         EXPECT_FALSE(World::Find("MoreApps") || World::Find("Background"));
         EXPECT_EQ(AllFiles(), before);
     }
@@ -84,7 +95,8 @@ TEST_F(ThumbTest, UnusableFeedsShowNothingAndAreNotCached) {
 
 TEST_F(ThumbTest, EntriesTakeTurnsByPriority) {
     Restart();
-    const auto feed = ThumbFeed::Parse("<LOAD>" + Img("2", "a") + Img("0", "b") + Img("1", "c") + Img("1", "d") + "</LOAD>");
+    const auto feed =
+        ThumbFeed::Parse("<LOAD>" + Img("2", "a") + Img("0", "b") + Img("1", "c") + Img("1", "d") + "</LOAD>");
     for (const int stored : {0, 4, -1}) {
         Preferences::SetInt("index", stored);
         std::vector<std::string> turns;
@@ -95,8 +107,11 @@ TEST_F(ThumbTest, EntriesTakeTurnsByPriority) {
 }
 
 TEST_F(ThumbTest, TheThumbSitsWhereTheFeedSaysAndOnlyInItsScene) {
-    const std::pair<std::string, Vec2> cases[] = {{"topleft", {96, 1824}}, {"topright", {984, 1824}},
-        {"bottomleft", {96, 96}}, {"bottomright", {984, 96}}, {"center", {540, 960}}};
+    const std::pair<std::string, Vec2> cases[] = {{"topleft", {96, 1824}},
+                                                  {"topright", {984, 1824}},
+                                                  {"bottomleft", {96, 96}},
+                                                  {"bottomright", {984, 96}},
+                                                  {"center", {540, 960}}};
     for (const auto& [align, center] : cases) {
         Publish(align, Img("1", align) + Icons({"a.png"}));
         Launch();
@@ -121,50 +136,16 @@ TEST_F(ThumbTest, TheStripShowsUpToThreeDifferentAppsBehindTheGate) {
     Shot("thumb");
     Tap("MoreAppsBottom_0");
     Tap("CloseGate");
-    EXPECT_THAT(OpenedLinks(), IsEmpty());
+    EXPECT_THAT(openedLinks, IsEmpty());
 
     for (const char* icon : {"MoreAppsBottom_0", "MoreAppsBottom_1", "MoreAppsBottom_2"}) {
         Tap(icon);
         PassGate();
     }
-    const auto links = OpenedLinks();
+    const auto links = openedLinks;
     EXPECT_EQ(std::set(links.begin(), links.end()).size(), 3);
-    EXPECT_THAT(links, testing::Each(testing::EndsWith(".png&referrer=utm_source%3DHollin_Wharf%26utm_medium%3Dicon_style")));
-}
-
-using ThumbSecondThreadTest = ThumbTest;
-
-TEST_F(ThumbSecondThreadTest, ALinkOnThePageLeavesTheAppOnlyThroughTheGate) {
-    Publish("1", Img("5"));
-    Launch();
-    EXPECT_FALSE(World::Find("WebView"));
-    Tap("MoreApps");
-    RunUntilShown("Huelet");
-    Shot("web_view");
-
-    Tap("Huelet");
-    RunUntilShown("CloseGate");
-    Tap("CloseGate");
-    RunUntilShown("Huelet");
-    EXPECT_THAT(OpenedLinks(), IsEmpty());
-
-    Tap("Huelet");
-    RunUntilShown("CloseGate");
-    PassGate();
-    EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/huelet"));
-    EXPECT_EQ(Preferences::GetInt("index"), 3);
-
-    RunUntilShown("No thanks");
-    Tap("No thanks");
-    RunUntil([] { return !World::Find("WebView"); });
-    Run(0.1f);
-    EXPECT_FALSE(World::Find("CloseGate"));
-
-    Host().webViewClosed.Raise(1);
-    Tap("MoreApps");
-    RunUntilShown("Huelet");
-    // The app ends while the link may still be on its way.
-    Tap("Huelet");
+    EXPECT_THAT(links,
+                testing::Each(testing::EndsWith(".png&referrer=utm_source%3DHollin_Wharf%26utm_medium%3Dicon_style")));
 }
 
 }  // namespace

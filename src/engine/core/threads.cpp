@@ -33,22 +33,16 @@ void WorkerThread::Post(std::function<void()> action) {
     m_Changed.notify_all();
 }
 
-void WorkerThread::WaitUntilIdle() {
-    std::unique_lock lock(m_Mutex);
-    m_Changed.wait(lock, [this] { return m_Actions.empty(); });
-}
-
 void WorkerThread::Run() {
     std::unique_lock lock(m_Mutex);
     while (true) {
         m_Changed.wait(lock, [this] { return m_Ending || !m_Actions.empty(); });
         if (m_Ending) return;
         const auto action = std::move(m_Actions.front());
+        m_Actions.pop_front();
         lock.unlock();
         action();
         lock.lock();
-        m_Actions.pop_front();
-        m_Changed.notify_all();
     }
 }
 

@@ -31,15 +31,13 @@ public:
     ~WorkerThread();
 
     void Post(std::function<void()> action);
-    /// Returns once everything posted so far has run, which makes a scripted run repeatable.
-    void WaitUntilIdle();
 
 private:
     void Run();
 
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
-    std::deque<std::function<void()>> m_Actions;  ///< The first stays here while it runs.
+    std::deque<std::function<void()>> m_Actions;
     bool m_Ending = false;
     std::thread m_Thread;
 };

@@ -50,7 +50,8 @@ Bitmap Joined(const Bitmap& left, int gap, const Bitmap& right) {
 
 bool HasMarkup(std::string_view text) { return Contains(text, kOpen) && Contains(text, kClose); }
 
-Bitmap Set(std::string_view text, int width, TextAlign align, const std::function<Bitmap(const std::string&)>& setPlain) {
+Bitmap Set(std::string_view text, int width, TextAlign align,
+           const std::function<Bitmap(const std::string&)>& setPlain) {
     std::vector<Bitmap> words;
     for (const Piece& piece : Parse(text)) {
         Bitmap set = setPlain(piece.text);

@@ -13,6 +13,7 @@ namespace Quorlin::RichText {
 bool HasMarkup(std::string_view text);
 
 /// Lays the text out word by word, in lines of at most `width` pixels. `setPlain` sets a piece of a line in white.
-Bitmap Set(std::string_view text, int width, TextAlign align, const std::function<Bitmap(const std::string&)>& setPlain);
+Bitmap Set(std::string_view text, int width, TextAlign align,
+           const std::function<Bitmap(const std::string&)>& setPlain);
 
 }  // namespace Quorlin::RichText

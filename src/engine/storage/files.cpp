@@ -58,7 +58,8 @@ Path FreeName(const std::string& stem, const std::string& ending) {
 std::vector<Path> List(const Path& folder, bool folders) {
     std::vector<Path> paths;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         if (IsFolder(entry->path()) == folders) paths.push_back(entry->path());
     }
     std::ranges::sort(paths);

@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 
-namespace Quorlin::Library::Extensions {
+namespace Quorlin::inline Library::inline Extensions {
 
 namespace CollectionsExtension {
 
@@ -77,18 +77,16 @@ struct MultiKeyDictionary : std::map<T1, std::map<T2, T3>> {
     }
 };
 
-}  // namespace Quorlin::Library::Extensions
+/// The most used of the above, under a second name.
+namespace CustomExtensions {
 
-/// The most used of the above, for code outside the library's namespace.
-namespace Quorlin::CustomExtensions {
-
-using Library::Extensions::CollectionsExtension::DisableAll;
-using Library::Extensions::CollectionsExtension::DisableAllColliders;
-using Library::Extensions::CollectionsExtension::EnableAll;
-using Library::Extensions::CollectionsExtension::EnableAllColliders;
-using Library::Extensions::CollectionsExtension::RemoveAllNullGameObjects;
-using Library::Extensions::CollectionsExtension::Shuffle;
-using Library::Extensions::DictionaryExtension::Shuffle;
+using CollectionsExtension::DisableAll;
+using CollectionsExtension::DisableAllColliders;
+using CollectionsExtension::EnableAll;
+using CollectionsExtension::EnableAllColliders;
+using CollectionsExtension::RemoveAllNullGameObjects;
+using CollectionsExtension::Shuffle;
+using DictionaryExtension::Shuffle;
 
 /// Appends one entry for each direct child: its `T`, or null.
 template <class T>
@@ -96,4 +94,5 @@ void AddAllChildComponents(std::vector<T*>& list, const Object& parent) {
     for (const auto& child : parent.Children()) list.push_back(child->template Get<T>());
 }
 
-}  // namespace Quorlin::CustomExtensions
+}  // namespace CustomExtensions
+}  // namespace Quorlin::inline Library::inline Extensions

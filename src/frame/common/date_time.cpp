@@ -8,8 +8,6 @@
 
 namespace Quorlin {
 
-using namespace Library::Extensions;
-
 std::string ToIso8601(DateTime time) {
     const auto day = std::chrono::floor<std::chrono::days>(time);
     const std::chrono::year_month_day date(day);

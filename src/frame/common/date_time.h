@@ -16,7 +16,9 @@ inline DateTime UtcNow() { return std::chrono::floor<std::chrono::seconds>(std::
 std::string ToIso8601(DateTime time);
 std::optional<DateTime> ParseIso8601(const std::string& text);
 
-namespace Library::Extensions::DateTimeExtension {
+}  // namespace Quorlin
+
+namespace Quorlin::inline Library::inline Extensions::DateTimeExtension {
 
 /// Drops any part of a second.
 template <class Duration>
@@ -26,5 +28,4 @@ int64_t ToUnixTime(std::chrono::sys_time<Duration> dateTime) {
 inline DateTime FromUnixTime(int64_t unixTime) { return DateTime(std::chrono::seconds(unixTime)); }
 DateTime FromUnixTime(std::string_view unixTime, DateTime defaultTime);
 
-}  // namespace Library::Extensions::DateTimeExtension
-}  // namespace Quorlin
+}  // namespace Quorlin::inline Library::inline Extensions::DateTimeExtension

@@ -3,7 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/tween/animator.h"
 
-namespace Quorlin::Library::Extensions {
+namespace Quorlin::inline Library::inline Extensions {
 
 namespace Collider2DExtension {
 
@@ -34,4 +34,4 @@ namespace ObjectExtensions {
 void LogInEditor(const auto&... /*anything*/) {}
 
 }  // namespace ObjectExtensions
-}  // namespace Quorlin::Library::Extensions
+}  // namespace Quorlin::inline Library::inline Extensions

@@ -66,7 +66,8 @@ void FileStore::EraseEverything() const {
     for (const Path& file : Files::FilesIn(ExternalLocation)) Files::Remove(file);
 }
 
-namespace Library::Extensions {
+inline namespace Library {
+inline namespace Extensions {
 
 ReadOperation::ReadOperation(FileStore store, std::string file, std::string defaultData)
     : m_State(std::make_shared<State>(State{std::move(store), std::move(file), std::move(defaultData)})) {}
@@ -106,5 +107,6 @@ void StorageManager::Init(std::string storageLocation) {
     s_Location = std::move(storageLocation);
 }
 
-}  // namespace Library::Extensions
+}  // namespace Extensions
+}  // namespace Library
 }  // namespace Quorlin

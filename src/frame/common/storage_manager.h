@@ -48,7 +48,8 @@ public:
     std::string InternalLocation;
 };
 
-namespace Library::Extensions {
+inline namespace Library {
+inline namespace Extensions {
 
 /// A read that may have to go through the web: `StorageManager().Read(file, "").OnComplete(show).Start(*this)`.
 /// Copies are the same operation.
@@ -94,5 +95,6 @@ private:
     static inline const ResetEachRun kReset{s_Location};
 };
 
-}  // namespace Library::Extensions
+}  // namespace Extensions
+}  // namespace Library
 }  // namespace Quorlin

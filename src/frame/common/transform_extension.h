@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 
 /// Searches in the object tree. All of them see inactive objects too.
-namespace Quorlin::Library::Extensions::TransformExtension {
+namespace Quorlin::inline Library::inline Extensions::TransformExtension {
 
 /// A direct child goes before anything deeper.
 Object* FindDeepChild(const Object& aParent, std::string_view aName);
@@ -54,4 +54,4 @@ std::vector<T*> GetComponentsInChildren(const Object& thisTransform, const std::
     return list;
 }
 
-}  // namespace Quorlin::Library::Extensions::TransformExtension
+}  // namespace Quorlin::inline Library::inline Extensions::TransformExtension

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/core/text.h"
+#include "engine/render/renderer.h"
 
 namespace Quorlin {
 namespace {
@@ -35,7 +36,7 @@ DeviceInfo::Hardware DesktopDeviceInfo::DescribeHardware() const {
         .type = "Desktop",
         .operatingSystem = fmt::format("{} {} {}", system.sysname, system.release, system.machine),
         .processor = SystemFact("/proc/cpuinfo", "model name"),
-        .graphicsDevice = kUnknown,
+        .graphicsDevice = Renderer::DeviceName(),
         .memoryMb = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kMegabyte),
         .graphicsMemoryMb = static_cast<int>(graphicsBytes.value_or(0) / kMegabyte),
     };
@@ -43,11 +44,11 @@ DeviceInfo::Hardware DesktopDeviceInfo::DescribeHardware() const {
 
 std::string DesktopDeviceInfo::Language() const {
     static const std::map<std::string, std::string> kNames{
-        {"C", "English"},   {"POSIX", "English"}, {"ar", "Arabic"},     {"cs", "Czech"},    {"da", "Danish"},
-        {"de", "German"},   {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},  {"fi", "Finnish"},
-        {"fr", "French"},   {"hi", "Hindi"},      {"hu", "Hungarian"},  {"it", "Italian"},  {"ja", "Japanese"},
-        {"ko", "Korean"},   {"nb", "Norwegian"},  {"nl", "Dutch"},      {"pl", "Polish"},   {"pt", "Portuguese"},
-        {"ro", "Romanian"}, {"ru", "Russian"},    {"sv", "Swedish"},    {"tr", "Turkish"},  {"uk", "Ukrainian"},
+        {"C", "English"},   {"POSIX", "English"}, {"ar", "Arabic"},    {"cs", "Czech"},   {"da", "Danish"},
+        {"de", "German"},   {"el", "Greek"},      {"en", "English"},   {"es", "Spanish"}, {"fi", "Finnish"},
+        {"fr", "French"},   {"hi", "Hindi"},      {"hu", "Hungarian"}, {"it", "Italian"}, {"ja", "Japanese"},
+        {"ko", "Korean"},   {"nb", "Norwegian"},  {"nl", "Dutch"},     {"pl", "Polish"},  {"pt", "Portuguese"},
+        {"ro", "Romanian"}, {"ru", "Russian"},    {"sv", "Swedish"},   {"tr", "Turkish"}, {"uk", "Ukrainian"},
         {"zh", "Chinese"}};
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(variable);

@@ -32,7 +32,8 @@ std::string Attribute(std::string_view tag, const std::string& name) {
         if (kBlanks.find(tag[at - 1]) == kBlanks.npos || !rest.starts_with('=')) continue;
         rest = Trim(rest.substr(1));
         const bool isQuoted = rest.starts_with('"') || rest.starts_with('\'');
-        return Plain(isQuoted ? Before(rest.substr(1), rest[0]) : std::string(rest.substr(0, rest.find_first_of(kBlanks))));
+        return Plain(isQuoted ? Before(rest.substr(1), rest[0])
+                              : std::string(rest.substr(0, rest.find_first_of(kBlanks))));
     }
     return "";
 }

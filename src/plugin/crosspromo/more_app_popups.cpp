@@ -33,18 +33,18 @@ void MoreAppsButtonClicked::RemoveMoreAppPopUp() {
     if (auto* sound = Owner().Get<AudioSource>()) sound->Play();
 }
 
-void MoreAppPopUpHandler::OnHueletMoreAppClicked() { Choose(Stores().hueletId, "animated"); }
+void MoreAppPopUpHandler::OnHueletMoreAppClicked() { Choose(m_HueletPage, "animated"); }
 
-void MoreAppPopUpHandler::OnPebbitLandMoreAppClicked() { Choose(Stores().pebbitLandId, "animated"); }
+void MoreAppPopUpHandler::OnPebbitLandMoreAppClicked() { Choose(m_PebbitLandPage, "animated"); }
 
-void MoreAppPopUpHandler::OnFabrinMoreAppClicked() { Choose(Stores().fabrinId, "animated"); }
+void MoreAppPopUpHandler::OnFabrinMoreAppClicked() { Choose(m_FabrinPage, "animated"); }
 
-void MoreAppPopUpHandler::OnWimblysMoreAppClicked() { Choose(Stores().wimblyId, "icon"); }
+void MoreAppPopUpHandler::OnWimblysMoreAppClicked() { Choose(m_WimblyPage, "icon"); }
 
-void MoreAppPopUpHandler::OpenLink() { Quorlin::OpenLink(currentSelectedLink); }
+void MoreAppPopUpHandler::OpenLink() { Links::Open(currentSelectedLink); }
 
-void MoreAppPopUpHandler::Choose(std::string_view appId, std::string_view campaign) {
-    currentSelectedLink = Stores().StoreLink(appId, campaign);
+void MoreAppPopUpHandler::Choose(std::string_view storePage, std::string_view campaign) {
+    currentSelectedLink = Stores().StoreLink(storePage, campaign);
     OpenLink();
 }
 
@@ -52,7 +52,7 @@ void ScrollableMoreAppsHandler::OnMoreAppClicked() {
     const Object* tapped = EventSystem::Selected();
     if (!tapped) return;
     const auto tile = std::ranges::find(Stores().tiles, tapped->m_Name, &MoreAppsSettings::Tile::name);
-    if (tile != Stores().tiles.end()) OpenLink(Stores().StoreLink(tile->appId, "scrollable-Oct20"));
+    if (tile != Stores().tiles.end()) Links::Open(Stores().StoreLink(tile->storePage, "scrollable-Oct20"));
 }
 
 }  // namespace Quorlin

@@ -39,10 +39,15 @@ public:
     void OnWimblysMoreAppClicked();
     void OpenLink();
 
+    /// The apps' store pages, from the scene; the referrer is added here.
+    std::string m_HueletPage;
+    std::string m_PebbitLandPage;
+    std::string m_FabrinPage;
+    std::string m_WimblyPage;
     std::string currentSelectedLink;
 
 private:
-    void Choose(std::string_view appId, std::string_view campaign);
+    void Choose(std::string_view storePage, std::string_view campaign);
 };
 
 /// For a row of fixed tiles: opens the store page that the settings give for the tapped tile's name.

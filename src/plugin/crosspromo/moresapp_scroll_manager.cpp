@@ -30,7 +30,7 @@ Routine MoresappScrollManager::LoadMoreApps() {
         Log::Debug("MoreApp.SpriteName {} :: MoreApp.StoreLink: {} ", app.SpriteName, app.StoreLink);
         tile.Get<Button>()->m_OnClick.Subscribe(*this, [link = app.StoreLink] {
             Log::Debug("MoreApp.StoreLink: {}", link);
-            OpenLink(link);
+            Links::Open(link);
         });
         // A picture a frame, so that a long feed never holds the home screen up.
         co_await NextFrame();
@@ -39,6 +39,8 @@ Routine MoresappScrollManager::LoadMoreApps() {
     CallLater(*this, kSlideDelay, [this] { InitScroll(); });
 }
 
-void MoresappScrollManager::InitScroll() { tween::AnchoredMoveY(*this, Owner(), 0, kSlideSeconds).SetEase(Ease::OutBack); }
+void MoresappScrollManager::InitScroll() {
+    tween::AnchoredMoveY(*this, Owner(), 0, kSlideSeconds).SetEase(Ease::OutBack);
+}
 
 }  // namespace Quorlin::ScrollableMoreapps

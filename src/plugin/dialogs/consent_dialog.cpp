@@ -32,7 +32,7 @@ void ConsentDialog::OpenPrivacyPolicyLink() {
     const int second = Random::Range(0, kBeyondNumbers);
     const PluginManager& host = *PluginManager::Instance;
     host.UI.showParentalDialog(first, second, [url = host.Config.PRIVACY_POLICY_URL](bool passed) {
-        if (passed) OpenLink(url);
+        if (passed) Links::Open(url);
     });
 }
 

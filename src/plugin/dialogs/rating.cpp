@@ -7,7 +7,7 @@
 namespace Quorlin::VantorPlugin {
 
 void RateUsDialog::SetButtonText(const std::string& ok, const std::string& later) {
-    const auto labels = Library::Extensions::TransformExtension::GetComponentsInChildren<Label>(Owner(), {});
+    const auto labels = TransformExtension::GetComponentsInChildren<Label>(Owner(), {});
     labels.at(0)->m_Text = ok;
     labels.at(1)->m_Text = later;
 }
@@ -64,7 +64,7 @@ void RateUs::Submit() {
 }
 
 void RateUs::Rate() {
-    OpenLink(PluginManager::Instance->Config.APP_STORE_URL);
+    Links::Open(PluginManager::Instance->Config.APP_STORE_URL);
     Answer(true);
 }
 
