@@ -9,7 +9,6 @@
 #include "frame/app_data.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
-#include "plugin/crosspromo/moreapps_handler.h"
 #include "shell/scenes.h"
 
 namespace Quorlin {
@@ -63,7 +62,7 @@ void App::AddLongLivedServices(Scene& scene) {
 
     AddAdServices(scene, m_Settings.ads, AppData::SettingsScreen);
 
-    scene.Add("MoreappsHandler").Add<MoreappsHandler>();
+    AddPluginServices(scene, m_Settings.plugin);
 }
 
 void App::Run() {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "frame/content/addressables_helper.h"
 #include "platform/desktop/log_analytics.h"
+#include "platform/desktop/online_services.h"
 #include "platform/links.h"
 #include "platform/network.h"
 
@@ -41,6 +42,7 @@ private:
     ShellSettings m_ShellSettings{m_Settings.links};
     Links m_Links;
     Network m_Network;
+    DesktopOnlineServices m_Online;
     AddressablesHelper m_Addressables;
 };
 

@@ -1,6 +1,7 @@
 #include "play/player.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/text.h"
 #include "engine/physics/colliders.h"
@@ -62,6 +63,12 @@ void Player::Until(const std::string& scene) {
                    SceneTransitionManager::Instance->IsIdle();
         },
         scene);
+}
+
+void Player::Settle() {
+    for (Frame(); Web::Get().InFlight() > 0; Frame()) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    }
 }
 
 void Player::Open(const std::string& scene) {

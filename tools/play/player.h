@@ -26,6 +26,8 @@ public:
     void WaitFor(const std::function<bool()>& condition, std::string_view what);
     /// Until that scene is loaded and fully revealed.
     void Until(const std::string& scene);
+    /// Until no web request is in flight. Frames then come at their real pace, since servers keep real time.
+    void Settle();
     /// Goes straight to a scene through the transition, and waits for it.
     void Open(const std::string& scene);
 

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace Quorlin::Files {
 namespace {
@@ -69,6 +70,17 @@ Path FreeName(const std::string& stem, const std::string& ending) {
     return name;
 }
 
+std::vector<Path> List(const Path& folder, bool folders) {
+    std::vector<Path> paths;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (IsFolder(entry->path()) == folders) paths.push_back(entry->path());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
 }  // namespace
 
 bool Exists(const Path& path) {
@@ -82,6 +94,15 @@ bool CreateFolder(const Path& folder) {
     if (error) Log::Error("Cannot make the folder {}: {}", folder.string(), error.message());
     return !error;
 }
+
+bool IsFolder(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+std::vector<Path> FilesIn(const Path& folder) { return List(folder, false); }
+
+std::vector<Path> FoldersIn(const Path& folder) { return List(folder, true); }
 
 std::optional<std::string> Read(const Path& file) {
     if (!Exists(file)) return std::nullopt;
@@ -115,6 +136,13 @@ bool Remove(const Path& file) {
     return !error;
 }
 
+bool RemoveFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error) Log::Error("Cannot delete the folder {}: {}", folder.string(), error.message());
+    return !error;
+}
+
 void SetAsideDamaged(const Path& file, std::string_view reason) {
     const Path aside = FreeName(file.string(), ".damaged");
     if (rename(file.c_str(), aside.c_str()) == 0) {
@@ -129,5 +157,7 @@ bool IsPlainName(std::string_view name) {
     const auto forbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; };
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
 }
+
+bool StaysInside(std::string_view path) { return std::ranges::all_of(Split(path, '/'), IsPlainName); }
 
 }  // namespace Quorlin::Files

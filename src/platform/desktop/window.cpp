@@ -125,7 +125,10 @@ void Window::OnEvent(const SDL_Event& event) {
         case SDL_FINGERUP: return reportFinger(TouchPhase::Ended);
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Get().ReportBack();
+            if (event.key.keysym.sym == SDLK_BACKSPACE) Input::Get().ReportText({&Input::kBackspace, 1});
+            if (event.key.keysym.sym == SDLK_RETURN) Input::Get().ReportText("\n");
             return;
+        case SDL_TEXTINPUT: return Input::Get().ReportText(event.text.text);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Get().m_FocusChanged.Raise(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Get().m_FocusChanged.Raise(false);
