@@ -26,7 +26,11 @@ bool Engine::RunFrame(float seconds) {
     m_Input.BeginFrame();
     EventSystem::Dispatch();
     m_World.StartComponents();
-    for (int step = 0; step < physicsSteps; ++step) m_World.FixedUpdate();
+    for (int step = 0; step < physicsSteps; ++step) {
+        m_World.FixedUpdate();
+        m_Physics.Step();
+    }
+    m_Physics.PlaceObjects();
     m_World.Update();
     m_Scheduler.Run(Phase::Routines);
     m_Scheduler.Run(Phase::Tweens);

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/media/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 
@@ -46,6 +47,7 @@ private:
     Catalogue m_Catalogue;
     Mixer m_Mixer;
     Renderer m_Renderer;
+    Physics m_Physics;
     World m_World;
     Scheduler m_Scheduler;
     Scenes m_Scenes;

@@ -34,7 +34,10 @@ bool IsFadedOut(const Object* object) {
 
 double Player::Frame() {
     const auto start = std::chrono::steady_clock::now();
-    if (m_App.GetEngine().RunFrame(kFrameSeconds)) gl::Finish();
+    if (m_App.GetEngine().RunFrame(kFrameSeconds)) {
+        gl::Finish();
+        if (m_InWindow) m_App.GetWindow().Present();
+    }
     m_Visited.insert(Scenes::CurrentName());
     return m_FrameTimes.emplace_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

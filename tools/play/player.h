@@ -13,7 +13,8 @@ class Player {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    explicit Player(const Options& options) : m_App(options), m_Seed(options.seed) {}
+    explicit Player(const Options& options)
+        : m_App(options), m_Seed(options.seed), m_InWindow(options.mode != Window::Mode::OffScreen) {}
 
     /// Runs the commands of docs/play.md, one a line, and writes their results to `out`.
     void RunScript(std::istream& script, std::ostream& out);
@@ -62,6 +63,7 @@ private:
 
     App m_App;
     uint64_t m_Seed;
+    bool m_InWindow;
     std::vector<double> m_FrameTimes;
     std::set<std::string> m_Visited;
 };

@@ -20,6 +20,9 @@ public:
     /// Whether `moment` has come, allowing for the rounding of summed frame times.
     static bool HasReached(double moment) { return Now() >= moment - 1e-5; }
 
+    /// How far the clock is on its way from the last physics step to the next, from 0 to 1.
+    static float StepProgress() { return 1 - static_cast<float>(Get().m_NextStep - Now()) / kFixedDelta; }
+
     /// Starts a frame, and returns how many physics steps fall into it.
     int Advance(float seconds) {
         m_Delta = seconds;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/service.h"
 
@@ -39,7 +40,10 @@ public:
 
     /// The wheel's movement in this frame, in notches; up is positive.
     static float ScrollAxis() { return Get().m_Now.scroll; }
-    static bool BackPressed() { return Get().m_Now.back; }
+    static bool BackPressed() { return Get().m_Now.back && !Get().m_BackOwner; }
+    /// While `owner` lives the back key is its alone, unless a later call names another: `BackPressed` stays false.
+    static void CaptureBack(const Trackable& owner) { Get().m_BackOwner = owner; }
+    static bool BackPressedFor(const Trackable& owner) { return Get().m_Now.back && Get().m_BackOwner.Get() == &owner; }
     /// What was typed in this frame, as UTF-8 with `kBackspace` for that key.
     static const std::string& TypedText() { return Get().m_Now.text; }
     static constexpr char kBackspace = '\b';
@@ -79,6 +83,7 @@ private:
     Vec2 m_PointerPosition{0, 0};
     Keys m_Now;
     Keys m_Next;
+    Handle<const Trackable> m_BackOwner;
     bool m_MultiTouch = false;
 };
 

@@ -42,12 +42,32 @@ std::vector<Collider2D*> Collider2D::AllAtScreen(Vec2 screenPosition) {
     return AllAt(near - ray * (near.z / ray.z));
 }
 
+std::vector<Collider2D*> Collider2D::AllRunning() {
+    std::vector<Collider2D*> running;
+    for (const auto& collider : s_Known) {
+        if (collider && collider->IsRunning()) running.push_back(collider.Get());
+    }
+    return running;
+}
+
+Outline Collider2D::OutlineIn(const Mat4& space) const {
+    Outline outline = LocalOutline();
+    for (Vec2& point : outline.points) point = Apply(space, point + m_Offset);
+    outline.radius *= std::max(glm::length(Vec2(space[0])), glm::length(Vec2(space[1])));
+    return outline;
+}
+
 bool Collider2D::Contains(Vec2 worldPoint) const {
     return HoldsLocal(Apply(Inverse2D(Owner().LocalToWorld()), worldPoint) - m_Offset);
 }
 
 Rect Collider2D::Bounds() const {
     return Apply(Owner().LocalToWorld() * ScaleAndMove({1, 1}, m_Offset), LocalBounds());
+}
+
+Outline BoxCollider2D::LocalOutline() const {
+    const Vec2 half = m_Size / 2.0f;
+    return {Outline::Kind::Convex, {-half, {half.x, -half.y}, half, {-half.x, half.y}}};
 }
 
 Rect EdgeCollider2D::LocalBounds() const { return BoundsOf(m_Points); }

@@ -4,6 +4,15 @@
 
 namespace Quorlin {
 
+/// A collider's shape as physics sees it.
+struct Outline {
+    enum class Kind { Circle, Open, Convex };
+    Kind kind = Kind::Convex;
+    std::vector<Vec2> points;  ///< For a circle, its centre.
+    float radius = 0;
+    bool operator==(const Outline&) const = default;
+};
+
 /// The outline of a world object, in the object's own space. While it runs, fingers can hit it (see
 /// `PointerListener`) and point queries find it.
 class Collider2D : public Component {
@@ -12,19 +21,24 @@ public:
     /// drawn on top comes first.
     static std::vector<Collider2D*> AllAt(Vec2 worldPoint);
     static std::vector<Collider2D*> AllAtScreen(Vec2 screenPosition);
+    static std::vector<Collider2D*> AllRunning();
 
     bool Contains(Vec2 worldPoint) const;
     /// In the world.
     Rect Bounds() const;
+    /// `space` leads from the object's own space to the one wanted.
+    Outline OutlineIn(const Mat4& space) const;
 
     Vec2 m_Offset{0, 0};
     bool m_IsTrigger = false;
+    float m_Friction = 0.4f;
 
 protected:
     void OnEnable() override;
-    /// Both about `m_Offset`.
+    /// All about `m_Offset`.
     virtual bool HoldsLocal(Vec2 point) const = 0;
     virtual Rect LocalBounds() const = 0;
+    virtual Outline LocalOutline() const = 0;
 
 private:
     static inline std::vector<Handle<Collider2D>> s_Known;
@@ -38,6 +52,7 @@ public:
 private:
     bool HoldsLocal(Vec2 point) const override { return LocalBounds().Contains(point); }
     Rect LocalBounds() const override { return Rect::Around({0, 0}, m_Size); }
+    Outline LocalOutline() const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -48,6 +63,7 @@ public:
 private:
     bool HoldsLocal(Vec2 point) const override { return glm::length(point) <= m_Radius; }
     Rect LocalBounds() const override { return Rect::Around({0, 0}, Vec2(2 * m_Radius)); }
+    Outline LocalOutline() const override { return {Outline::Kind::Circle, {Vec2(0)}, m_Radius}; }
 };
 
 /// An open line; it holds no point.
@@ -59,8 +75,10 @@ public:
 private:
     bool HoldsLocal(Vec2) const override { return false; }
     Rect LocalBounds() const override;
+    Outline LocalOutline() const override { return {Outline::Kind::Open, m_Points}; }
 };
 
+/// Any shape will do for point queries; one that meets rigid bodies must be convex.
 class PolygonCollider2D : public Collider2D {
 public:
     explicit PolygonCollider2D(std::vector<Vec2> points = {}) : m_Points(std::move(points)) {}
@@ -69,6 +87,7 @@ public:
 private:
     bool HoldsLocal(Vec2 point) const override;
     Rect LocalBounds() const override;
+    Outline LocalOutline() const override { return {Outline::Kind::Convex, m_Points}; }
 };
 
 }  // namespace Quorlin

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,10 +18,24 @@ namespace {
 /// Damaged files that could not be moved away, and so must not be replaced either.
 std::set<Path> g_Protected;
 
+/// Keeps other processes from writing in a folder at the same time.
+class FolderLock {
+public:
+    explicit FolderLock(const Path& folder) : m_Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_Descriptor >= 0) flock(m_Descriptor, LOCK_EX);
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+    }
+
+private:
+    int m_Descriptor;
+};
+
 /// Writes and flushes the bytes beside `file`. The name is the same for a whole folder, so that interrupted saves
 /// cannot pile up.
 std::optional<Path> WriteTemporary(const Path& file, std::string_view bytes) {
-    if (file.has_parent_path() && !CreateFolder(file.parent_path())) return std::nullopt;
     const Path temporary = file.parent_path() / ".saving.tmp";
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     int error = descriptor < 0 ? errno : 0;
@@ -102,6 +117,9 @@ std::optional<std::string> Read(const Path& file) {
 bool Write(const Path& file, std::string_view bytes) {
     if (g_Protected.erase(file) > 0 && Exists(file)) SetAsideDamaged(file, "it could not be used earlier");
     if (g_Protected.contains(file)) return false;
+    const Path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!CreateFolder(folder)) return false;
+    const FolderLock lock(folder);
     const auto temporary = WriteTemporary(file, bytes);
     return temporary && Commit(*temporary, file);
 }

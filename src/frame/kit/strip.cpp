@@ -15,7 +15,9 @@ constexpr Vec2 kCell{140, 140};
 
 Sprite SwatchSprite(const std::vector<Color>& colors) {
     std::string stops;
-    for (const Gradient::Key& key : Gradient::Of(colors).keys) {
+    // The rasteriser needs two stops.
+    const Gradient gradient = Gradient::Of(colors.size() == 1 ? std::vector(2, colors[0]) : colors);
+    for (const Gradient::Key& key : gradient.keys) {
         const Rgba rgba = key.color.ToRgba();
         stops +=
             fmt::format(R"(<stop offset="{}" stop-color="#{:02x}{:02x}{:02x}"/>)", key.time, rgba.r, rgba.g, rgba.b);
@@ -43,6 +45,13 @@ Strip& Strip::Create(Object& parent) {
     strip.m_View =
         AddScrollList(parent, "Scroll", Anchors::Fill(kRowMargin, 0, kRowMargin, 0), Axis::Horizontal, kCell, {2, 0});
     return strip;
+}
+
+std::pair<Strip&, Button&> Strip::CreateForStickers(Object& parent) {
+    Strip& strip = Create(parent.AddChild("StickersScroll", Anchors::Fill(0, 0, 186, 0)));
+    strip.AddStickers();
+    return {strip,
+            AddRoundButton(parent, "DeleteSticker", ButtonAt(Anchor::kRight, {-84, 0}), "StickerOff", theme::kOrange)};
 }
 
 Button& Strip::AddItem(std::string name, Sprite picture, float margin) {
