@@ -1,0 +1,162 @@
+#include "minigames/drive/level.h"
+
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "frame/app_data.h"
+#include "frame/scene_transition_manager.h"
+
+namespace Quorlin {
+namespace {
+
+void LeaveLevel() {
+    Input::SetMultiTouch(false);
+    SceneTransitionManager::Instance->GoToScene(AppData::DrawAndDriveSelectionScreen, true);
+}
+
+void SetCameraFollows(bool follows) { Camera::Main().Owner().Get<CameraFollow>()->SetEnabled(follows); }
+
+}  // namespace
+
+void LevelManager::Start() {
+    Input::SetMultiTouch(true);
+    ShowChosenVehicle();
+    SceneTransitionManager::Instance->RevealScene();
+    CarDesignSceneHandler::LoadLineData(CarDesignSceneHandler::CurrentCarName);
+
+    const std::vector<Vec3>& places = CarDesignSceneHandler::savedLinePos;
+    for (int i = 0; i < CarBody->ChildCount(); ++i) {
+        Object& line = CarBody->Child(i);
+        // Here the lines move in every frame, so the page's cache is no place for them.
+        line.Get<LineRenderer>()->m_Sorting.layer = SortingLayer::Foreground;
+        if (i >= std::ssize(places)) continue;
+        Log::Debug("LevelManager({}, {}, {})", places[i].x, places[i].y, places[i].z);
+        line.SetLocalPosition(places[i]);
+    }
+}
+
+void LevelManager::GoBack() { LeaveLevel(); }
+
+void PlayerScript::Awake() {
+    rigid = Owner().Get<Rigidbody2D>();
+    if (!CarDesignSceneHandler::IsBike()) return;
+    frontWheel = bikefrontWheel;
+    rearWheel = bikerearWheel;
+}
+
+void PlayerScript::FixedUpdate() {
+    constexpr float kCameraFollowsFrom = -75, kLeftEnd = -86;
+    constexpr float kUnitsPerSpeed = 10, kWheelTurn = -10;
+    Object& player = Owner();
+    const Vec3 position = player.Position();
+    SetCameraFollows(position.x >= kCameraFollowsFrom);
+    if (position.x < kLeftEnd) player.SetPosition(Vec3{kLeftEnd, position.y, 0});
+    if (rigid->m_IsKinematic) return;
+
+    rigid->m_Velocity.x = speedFactor * kUnitsPerSpeed * speed;
+    player.m_Scale = {rigid->m_Velocity.x < 0 ? -kScale : kScale, kScale, kScale};
+    if (!moving) return;
+    frontWheel->Rotate(kWheelTurn);
+    rearWheel->Rotate(kWheelTurn);
+}
+
+void PlayerScript::Drive(float factor) {
+    speedFactor = factor;
+    moving = factor != 0;
+}
+
+void PlayerScript::Jump() {
+    constexpr int kJumps = 2;
+    if (jumpNum >= kJumps) return;
+    ++jumpNum;
+    rigid->AddImpulse({0, jumpFactor});
+}
+
+void PlayerScript::OnCollisionEnter(Collider2D& other) {
+    if (other.Owner().m_Name == kRoad) jumpNum = 0;
+}
+
+void PlayerScript::OnTriggerEnter(Collider2D& other) {
+    if (other.Owner().m_Name != kEndingLine) return;
+    CollectibleValue->m_Text = CollectibleScript::instance->CollectibleValue->m_Text;
+    // Each of the vehicle's colliders meets the line, and the panel is to pop in once.
+    if (!LevelComplete->IsActiveSelf()) {
+        LevelComplete->SetActive(true);
+        LevelCompleteImage->m_Scale = Vec3(0);
+        tween::Scale(*this, *LevelCompleteImage, 1, 0.5f).SetEase(Ease::OutBack);
+    }
+    SetCameraFollows(false);
+    Brake();
+}
+
+void PlayerScript::GoBack() {
+    LevelComplete->SetActive(false);
+    LeaveLevel();
+}
+
+void PlayerScript::Replay() {
+    LevelComplete->SetActive(false);
+    SceneTransitionManager::Instance->GoToScene(AppData::DrawAndDriveLevelScreen, false);
+}
+
+void CollectibleScript::Start() {
+    instance = *this;
+    ResetCollectible();
+}
+
+void CollectibleScript::OnTriggerEnter(Collider2D& other) {
+    // Another of the vehicle's colliders may have taken it in this very step.
+    if (other.Owner().m_Tag != kTag || !other.IsRunning()) return;
+    collectedObject = other.Owner();
+    collectedObject->SetActive(false);
+    SetCount(collectibleNum + 1);
+}
+
+void CollectibleScript::SetCount(int count) {
+    collectibleNum = count;
+    CollectibleValue->m_Text = std::to_string(count);
+}
+
+void SplatScript::Start() {
+    instance = *this;
+    ResetSplat();
+}
+
+void SplatScript::ResetSplat() {
+    for (const auto& splat : splats) {
+        splat->Get<SpriteRenderer>()->m_Sprite = defaultSplat;
+        splat->Get<CircleCollider2D>()->SetEnabled(true);
+        if (Contains(splat->m_Name, kOnObstacle)) splat->m_Scale = kWholeScale;
+    }
+}
+
+void SplatScript::OnTriggerEnter(Collider2D& other) {
+    Object& splat = other.Owner();
+    if (splat.m_Tag != kTag || !other.IsRunning()) return;
+    other.SetEnabled(false);
+    splat.Get<SpriteRenderer>()->m_Sprite = Random::Pick(inksprites);
+    if (Contains(splat.m_Name, kOnObstacle)) splat.m_Scale = kBurstScale;
+}
+
+void CheckPrefabCollision::FixedUpdate() {
+    for (const Collider2D* hit : Collider2D::AllAt(Owner().Position())) {
+        Object& object = hit->Owner();
+        if (object.m_Tag == kRoadPrefabTag || object.m_Tag == CollectibleScript::kTag) object.SetActive(false);
+    }
+}
+
+void Parallax::Awake() {
+    _camera = Camera::Main().Owner();
+    _previousCameraPosition = _camera->Position();
+}
+
+void Parallax::LateUpdate() {
+    constexpr float kLeastMoveSquared = 1e-10f;
+    const Vec3 camera = _camera->Position();
+    const Vec3 movement = camera - std::exchange(_previousCameraPosition, camera);
+    if (glm::dot(movement, movement) < kLeastMoveSquared) return;
+    Owner().SetPosition(Vec2{Owner().Position().x - movement.x * ParallaxAmount(), _player->Position().y + 1});
+}
+
+}  // namespace Quorlin
