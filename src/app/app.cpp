@@ -5,6 +5,7 @@
 
 #include "activities/scenes.h"
 #include "ads/ads_handler.h"
+#include "drawing/scenes.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
 #include "plugin/crosspromo/moreapps_handler.h"
@@ -47,6 +48,7 @@ App::App(const Options& options)
 
 void App::RegisterScenes() {
     RegisterShellScenes();
+    RegisterDrawingScenes();
 
     RegisterActivityScenes();
 

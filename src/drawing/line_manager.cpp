@@ -60,6 +60,7 @@ Object& LineManager::CreateTrail(Object& group, Vec3 position, const std::string
         trail.EditMaterial().outlineColor = plain.Outline();
         if (auto* sparkles = object.GetInChildren<ParticleSystem>()) sparkles->SetStartColor(plain.Shown());
     }
+    if (m_AdjustTrail) m_AdjustTrail(object);
     return object;
 }
 

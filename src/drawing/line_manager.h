@@ -35,6 +35,8 @@ public:
 
     Template m_TrailPrefab = PlainTrailTemplate();
     Template m_RainbowTrailPrefab = LoadTrailTemplate(kRainbow);
+    /// Optional; applied to every new trail, whatever its template.
+    Template::Step m_AdjustTrail;
 
 private:
     void Start() override;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/content/sdl_surface.h"
+#include "engine/core/text.h"
 
 namespace Quorlin {
 
@@ -30,8 +31,10 @@ Bitmap Typesetter::Set(const std::string& text, int size, int width, TextAlign a
     constexpr size_t kMaxBytes = 2000;
     TTF_SetFontSize(m_Font->face, std::max(size, 1));
     TTF_SetFontWrappedAlign(m_Font->face, static_cast<int>(align));
+    // A blank before a line break could wrap by itself and leave an empty line.
+    const std::string lines = ReplaceAll(text.substr(0, kMaxBytes), " \n", "\n");
     const SDL_Color white{255, 255, 255, 255};
-    return TakeSurface(TTF_RenderUTF8_Blended_Wrapped(m_Font->face, text.substr(0, kMaxBytes).c_str(), white, width))
+    return TakeSurface(TTF_RenderUTF8_Blended_Wrapped(m_Font->face, lines.c_str(), white, width))
         .value_or(Bitmap({1, 1}));
 }
 

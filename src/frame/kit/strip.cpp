@@ -15,7 +15,9 @@ constexpr Vec2 kCell{140, 140};
 
 Sprite SwatchSprite(const std::vector<Color>& colors) {
     std::string stops;
-    for (const Gradient::Key& key : Gradient::Of(colors).keys) {
+    // The rasteriser needs two stops.
+    const Gradient gradient = Gradient::Of(colors.size() == 1 ? std::vector(2, colors[0]) : colors);
+    for (const Gradient::Key& key : gradient.keys) {
         const Rgba rgba = key.color.ToRgba();
         stops +=
             fmt::format(R"(<stop offset="{}" stop-color="#{:02x}{:02x}{:02x}"/>)", key.time, rgba.r, rgba.g, rgba.b);

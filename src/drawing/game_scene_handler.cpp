@@ -1,0 +1,213 @@
+#include "drawing/game_scene_handler.h"
+
+#include "ads/ads_handler.h"
+#include "frame/common/widgets.h"
+#include "frame/content/addressables_helper.h"
+#include "frame/kit/shake.h"
+#include "frame/popups.h"
+#include "frame/save_screenshot.h"
+#include "frame/scene_transition_manager.h"
+
+namespace Quorlin {
+namespace {
+
+constexpr float kSwitchedOff = 0.5f;
+constexpr Color kOutlineColor = kWhite.WithAlpha(0.5f);
+
+}  // namespace
+
+void GameSceneHandler::Awake() {
+    Input::SetMultiTouch(true);
+    wheelRot->SetEnabled(m_Mode.spins);
+    m_SpiralAngleSlider->Owner().SetActive(m_Mode.spins);
+    if (m_Mode.spins) {
+        m_StickersButton->SetActive(false);
+        ChangeSpiralAngle();
+    }
+    m_Confetti->SetActive(false);
+    kit::SetAlpha(*m_ZoomButton, kSwitchedOff);
+    m_Outline->m_Color = kClear;
+
+    m_NumOfLinesButton->SetActive(m_Mode.hasLineCount);
+    m_MirrorSwitchButton->SetActive(m_Mode.hasMirrorSwitch);
+    m_MirrorLineGameobject->SetActive(m_Mode.isMirrored);
+    SetNumberOfLines(m_Mode.startCount);
+    SetMirrorMode(m_Mode.isMirrored);
+
+    m_Tools->m_Selected.Subscribe(*this, [this](const std::string& toolName) {
+        if (toolName == "Stickers" && m_Page->Stickers().Count() >= StickerBoard::kMaxStickers)
+            kit::SetAlpha(*m_StickersContentRect, 0.25f);
+    });
+    if (m_Mode.isInTheAir) {
+        m_TrailWidthSlider->SetRange(0.01f, 0.2f);
+        m_TrailWidthSlider->SetValue(0.05f);
+    }
+}
+
+Routine GameSceneHandler::SetUp() {
+    Log::Debug("check{}{}{}", SpritesData::NameOf(AppData::SelectedCategory), m_File.name, AppData::MainCategory);
+    if (m_Mode.hasOutline) {
+        Log::Debug("inside");
+        const auto load = AddressablesHelper::LoadAssetByAddress(
+            *this, m_File.name, [this](Sprite outline) { m_Outline->m_Sprite = std::move(outline); }, false);
+        co_await load.Done();
+        tween::Field(*this, *m_Outline, &SpriteRenderer::m_Color, kOutlineColor, 0.5f);
+    }
+    co_await EndOfFrame();
+
+    const bool withBanner = AdsHandler::IsReady() && !m_Mode.isInTheAir;
+    withBanner ? AdsHandler::ShowBanner() : AdsHandler::HideBanner();
+    m_DrawingRestrictions->SetActive(withBanner);
+    if (withBanner) m_TopPanel->m_Rect.position = {0, kTopBarYWithBanner};
+
+    if (!m_Mode.isInTheAir) co_await LoadTrails();
+    m_PageIsWhole = true;
+    SceneTransitionManager::Instance->RevealScene();
+}
+
+Routine GameSceneHandler::LoadTrails() {
+    auto saved = m_File.Load();
+    if (saved) co_await m_Page->Restore(std::move(*saved));
+}
+
+void GameSceneHandler::Update() {
+    if (m_Zoom->IsEnabled() || !EventSystem::Current().IsEnabled() || Input::TouchCount() == 0) return;
+    if (EventSystem::IsPointerOver({Layer::UI, Layer::Stickers})) {
+        m_MouseUp = true;
+        return;
+    }
+
+    const Vec3 point = Camera::Main().ScreenToWorld(Input::PointerPosition());
+    if (Input::PointerWentDown()) {
+        if (!m_Mode.isInTheAir) {
+            m_Page->AddGroup(m_LineManager->CreatePoints({Vec2(point), 0}, m_NumOfLines, m_CurrentColor,
+                                                         m_CurrentColorValues, m_Intensity, m_Page->GroupCount(),
+                                                         m_TrailWidth));
+            m_MouseUp = false;
+        }
+        HideUI();
+    }
+    if (Input::TouchCount() >= 2) {
+        m_MouseUp = true;
+    } else if (Input::PointerWentUp()) {
+        m_MouseUp = true;
+        m_Page->DeleteParticleSystems();
+        ShowUI();
+    }
+    if (m_MouseUp) return;
+    Log::Debug("position: ({}, {}) mousePosition: ({}, {})", point.x, point.y, Input::PointerPosition().x,
+               Input::PointerPosition().y);
+    m_LineManager->UpdatePosition(point.x, point.y, m_NumOfLines);
+}
+
+void GameSceneHandler::ChangeNumberOfLines() { SetNumberOfLines(m_NumOfLines % kMaxLines + 1); }
+
+void GameSceneHandler::SetNumberOfLines(int num) {
+    m_NumOfLines = num;
+    for (const auto& digit : m_NumberOfLines->Children()) digit->SetActive(digit->m_Name == std::to_string(num));
+    kit::Shake(*this, *m_NumberOfLines);
+    SetMirrorMode(false);
+}
+
+void GameSceneHandler::ActivateMirrorColoring() { SetMirrorMode(!LineManager::MirrorColoring); }
+
+void GameSceneHandler::SetMirrorMode(bool mirrored) {
+    LineManager::MirrorColoring = mirrored;
+    kit::SetAlpha(*m_MirrorSwitchButton, mirrored ? 1 : kSwitchedOff);
+    kit::SetAlpha(*m_NumOfLinesButton, mirrored ? kSwitchedOff : 1);
+}
+
+void GameSceneHandler::SelectColor(const std::string& color) {
+    m_CurrentColor = color;
+    if (const PlainColor* plain = FindPlainColor(color)) {
+        m_CurrentColorValues = plain->values;
+        m_Intensity = plain->intensity;
+    }
+    if (m_ARHandler) m_ARHandler->UpdateTrailData(m_CurrentColor, m_CurrentColorValues, m_Intensity);
+}
+
+void GameSceneHandler::UndoTrail() {
+    m_Page->RemoveNewestGroup();
+    kit::Shake(*this, *m_UndoButton);
+}
+
+void GameSceneHandler::ResetButton() {
+    m_Page->RemoveAllGroups();
+    m_File.Delete();
+    kit::Shake(*this, *m_ResetButton);
+}
+
+void GameSceneHandler::Zoom() {
+    m_Zoom->SetEnabled(!m_Zoom->IsEnabled());
+    m_MouseUp = true;
+    kit::Shake(*this, *m_ZoomButton);
+    kit::SetAlpha(*m_ZoomButton, m_Zoom->IsEnabled() ? 1 : kSwitchedOff);
+}
+
+void GameSceneHandler::OnBack() {
+    // The save takes as long as a scene change, and starts first, so it is always done before the page goes.
+    StartRoutine(SaveTrails());
+    AskToLeave(*this, m_Mode.backScene, {}, [this] {
+        if (m_Mode.isInTheAir) AdsHandler::HideBanner();
+    });
+}
+
+Routine GameSceneHandler::SaveTrails() {
+    constexpr float kCameraSeconds = 0.25f;
+    constexpr Vec2 kThumbnailOffset{0.1f, -0.1f};
+    if (!m_Mode.isInTheAir) {
+        tween::Move(*this, Camera::Main().Owner(), {0, 0, -10}, kCameraSeconds);
+        tween::Field(*this, Camera::Main(), &Camera::m_OrthographicSize, kCameraSize, kCameraSeconds);
+    }
+    co_await Seconds(1);
+
+    const SceneData page = m_Page->Snapshot();
+    if (page.IsEmpty() || !m_PageIsWhole) co_return;
+    m_Outline->m_Color = kWhite;
+    SaveScreenshot::GetInstance().Save(*m_ScreenShotCamera, m_File.folder, m_File.name, {.offset = kThumbnailOffset});
+    m_Outline->m_Color = kOutlineColor;
+    m_File.Save(page);
+    co_await EndOfFrame();
+}
+
+void GameSceneHandler::On_Game_Complete() {
+    kit::Shake(*this, *m_TickButton).OnComplete([this] {
+        // A second tap during the shake finds the finish under way.
+        if (EventSystem::Current().IsEnabled()) StartRoutine(Finish());
+    });
+}
+
+Routine GameSceneHandler::Finish() {
+    EventSystem::Current().SetEnabled(false);
+    m_MouseUp = true;
+    if (m_Zoom->IsEnabled()) Zoom();
+    HideUI();
+    co_await SaveTrails();
+    co_await AnimateLines();
+    ShowUI();
+    EventSystem::Current().SetEnabled(true);
+}
+
+Routine GameSceneHandler::AnimateLines() {
+    // What is on screen is what was just saved, and it is still right if that save failed. An empty page was not
+    // saved, and brings its earlier drawing back.
+    SceneData page = m_Page->Snapshot();
+    if (page.IsEmpty()) {
+        page = m_File.Load().value_or(SceneData());
+        for (const StickerData& sticker : page.stickerData) m_Page->Stickers().Restore(sticker);
+    }
+    if (page.IsEmpty()) co_return;
+
+    m_PageIsWhole = false;
+    co_await m_Page->Replay(std::move(page.mandalaLinesData));
+    m_PageIsWhole = true;
+    m_Replayed.Raise();
+}
+
+void GameSceneHandler::GameComplete() {
+    // The confetti falls each time that it is switched on.
+    m_Confetti->SetActive(false);
+    m_Confetti->SetActive(true);
+}
+
+}  // namespace Quorlin

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "drawing/ar_handler.h"
+#include "drawing/page.h"
+#include "drawing/page_mode.h"
+#include "drawing/wheel_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/controls.h"
+#include "frame/kit/tool_bars.h"
+
+namespace Quorlin {
+
+/// The controller of the drawing scene and of drawing in the air: sets the scene up for the chosen page, turns touches
+/// into stroke groups, and answers the controls.
+class GameSceneHandler : public Component {
+public:
+    using Colors = BrushColors;
+    static constexpr int kMaxLines = 8;
+    static constexpr float kCameraSize = 8;
+    static constexpr float kTopBarYWithBanner = -400;
+    static constexpr float kStartWidth = 0.4f;
+
+    // The controls' commands.
+    void ChangeNumberOfLines();
+    void ActivateMirrorColoring();
+    void SelectColor(const std::string& color);
+    void SelectTool(const std::string& toolName) { m_Tools->SelectTool(toolName); }
+    void ChangeWidth() { m_TrailWidth = m_TrailWidthSlider->Value(); }
+    void ChangeSpiralAngle() { WheelManager::rotSpeed = m_SpiralAngleSlider->Value(); }
+    void UndoTrail();
+    void ResetButton();
+    void Zoom();
+    void OnBack();
+    void On_Game_Complete();
+    void GameComplete();
+    void AddSticker(const std::string& stickerName) { m_Page->Stickers().AddSticker(stickerName); }
+    void DeleteSticker() { m_Page->Stickers().DeleteSticker(); }
+
+    void AddTrailToTrailData(Object& group) { m_Page->AddGroup(group); }
+    void HideUI() { m_Bars->Hide(); }
+    void ShowUI() { m_Bars->Show(); }
+
+    const PageMode m_Mode = PageMode::Selected();
+    Event<> m_Replayed;
+
+    Handle<Page> m_Page;
+    Handle<LineManager> m_LineManager;
+    Handle<Quorlin::Zoom> m_Zoom;
+    Handle<WheelManager> wheelRot;
+    Handle<ARHandler> m_ARHandler;  ///< Only in the air.
+    Handle<SpriteRenderer> m_Outline;
+    Handle<Camera> m_ScreenShotCamera;
+    Handle<kit::ToolBars> m_Bars;
+    Handle<kit::ToolPanels> m_Tools;
+    Handle<Slider> m_TrailWidthSlider, m_SpiralAngleSlider;
+    Handle<Object> m_TopPanel, m_UndoButton, m_ResetButton, m_ZoomButton, m_TickButton;
+    /// `m_NumberOfLines` has the children "1" to "8".
+    Handle<Object> m_NumOfLinesButton, m_NumberOfLines, m_MirrorSwitchButton, m_StickersButton, m_StickersContentRect;
+    Handle<Object> m_MirrorLineGameobject, m_Confetti, m_DrawingRestrictions;
+
+private:
+    void Awake() override;
+    void Start() override { StartRoutine(SetUp()); }
+    void Update() override;
+    void OnDestroy() override { Input::SetMultiTouch(false); }
+
+    Routine SetUp();
+    Routine LoadTrails();
+    Routine SaveTrails();
+    Routine AnimateLines();
+    Routine Finish();
+    void SetNumberOfLines(int num);
+    void SetMirrorMode(bool mirrored);
+
+    const PageFile m_File = PageFile::OfSelectedPage();
+    std::string m_CurrentColor = kRainbow;
+    std::optional<ColorValues> m_CurrentColorValues;
+    float m_Intensity = 0;
+    float m_TrailWidth = kStartWidth;
+    int m_NumOfLines = 1;
+    bool m_MouseUp = true;
+    /// False while the page is only partly there, during its restore or replay; a save then would lose the rest.
+    bool m_PageIsWhole = false;
+};
+
+}  // namespace Quorlin

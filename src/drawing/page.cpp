@@ -1,0 +1,104 @@
+#include "drawing/page.h"
+
+#include "engine/render/particles.h"
+#include "engine/render/stroke.h"
+#include "engine/tween/tween.h"
+
+namespace Quorlin {
+
+void Page::RemoveNewestGroup() {
+    if (m_Trails.empty()) return;
+    m_Trails.back()->DestroyNow();
+    m_Trails.pop_back();
+}
+
+void Page::RemoveAllGroups() {
+    while (!m_Trails.empty()) RemoveNewestGroup();
+}
+
+void Page::DeleteParticleSystems() {
+    if (m_Trails.empty()) return;
+    for (const auto& trail : m_Trails.back()->Children()) {
+        if (const auto* sparkles = trail->GetInChildren<ParticleSystem>()) sparkles->Owner().Destroy();
+    }
+}
+
+SceneData Page::Snapshot() const {
+    SceneData data{.stickerData = m_Stickers->Records()};
+    for (const auto& group : m_Trails) {
+        MandalaLines& lines = data.mandalaLinesData.emplace_back();
+        lines.parentName = group->m_Name;
+        for (const auto& trail : group->Children()) {
+            TrailData& record = lines.trailData.emplace_back(TrailData::Of(*trail->Get<Stroke>()));
+            record.color = trail->m_Name;
+            if (const PlainColor* plain = FindPlainColor(record.color)) record.intensity = plain->intensity;
+        }
+    }
+    return data;
+}
+
+std::vector<Handle<Stroke>> Page::AddEmptyGroup(const MandalaLines& record) {
+    Object& group = m_LineManager->CreateGroup(GroupCount());
+    group.m_Name = record.parentName;
+    std::vector<Handle<Stroke>> trails;
+    for (const TrailData& data : record.trailData) {
+        const PlainColor* plain = FindPlainColor(data.color);
+        const auto values = plain ? std::optional(plain->values) : std::nullopt;
+        Object& object = m_LineManager->CreateTrail(group, data.objectPosition, data.color, values,
+                                                    plain ? plain->intensity : 1, GroupCount(), data.widthMultiplier);
+        // The record says which points there are; the head only carries the sparkles.
+        object.Get<TrailRenderer>()->m_Emitting = false;
+        trails.emplace_back(object.Get<Stroke>());
+    }
+    AddGroup(group);
+    return trails;
+}
+
+Routine Page::Restore(SceneData data) {
+    for (MandalaLines& group : data.mandalaLinesData) {
+        const auto trails = AddEmptyGroup(group);
+        for (size_t i = 0; i < trails.size(); ++i) trails[i]->SetPoints(std::move(group.trailData[i].positions));
+        // These heads never move again, so their sparkles would only cost time.
+        DeleteParticleSystems();
+        co_await EndOfFrame();
+    }
+    for (const StickerData& sticker : data.stickerData) m_Stickers->Restore(sticker);
+}
+
+Routine Page::ReplayGroup(MandalaLines record) {
+    constexpr float kSecondsPerPoint = 0.005f;
+    const auto trails = AddEmptyGroup(record);
+    size_t longest = 0;
+    for (const TrailData& data : record.trailData) longest = std::max(longest, data.positions.size());
+
+    for (size_t point = 0; point < longest; ++point) {
+        for (size_t i = 0; i < trails.size(); ++i) {
+            const std::vector<Vec3>& positions = record.trailData[i].positions;
+            if (point >= positions.size() || !trails[i]) continue;
+            trails[i]->AddPoint(positions[point]);
+            trails[i]->Owner().SetPosition(point + 1 < positions.size() ? positions[point]
+                                                                        : record.trailData[i].objectPosition);
+        }
+        co_await RealSeconds(kSecondsPerPoint);
+    }
+}
+
+Routine Page::Replay(std::vector<MandalaLines> groups) {
+    constexpr float kGrowSeconds = 0.5f;
+    RemoveAllGroups();
+    std::vector<std::pair<Handle<Object>, Vec3>> stickers;
+    for (const auto& sticker : m_Stickers->Owner().Children())
+        stickers.emplace_back(sticker, std::exchange(sticker->m_Scale, Vec3(0)));
+
+    Log::Debug("{}data.mandalaLinesData.Count", groups.size());
+    for (MandalaLines& group : groups) {
+        co_await ReplayGroup(std::move(group));
+        co_await EndOfFrame();
+    }
+    for (const auto& [sticker, scale] : stickers) {
+        if (sticker) tween::Scale(*this, *sticker, scale, kGrowSeconds);
+        co_await EndOfFrame();
+    }
+}
+
+}  // namespace Quorlin

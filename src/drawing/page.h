@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drawing/line_manager.h"
+#include "drawing/stickers.h"
+
+namespace Quorlin {
+
+/// What is on the page: its stroke groups and its stickers, and the way from them to their records and back.
+class Page : public Component {
+public:
+    Page(LineManager& lines, StickerBoard& stickers) : m_LineManager(lines), m_Stickers(stickers) {}
+
+    StickerBoard& Stickers() const { return *m_Stickers; }
+    /// Also the number, and the sorting order, of the next group.
+    int GroupCount() const { return static_cast<int>(m_Trails.size()); }
+
+    void AddGroup(Object& group) { m_Trails.emplace_back(group); }
+    void RemoveNewestGroup();
+    void RemoveAllGroups();
+    /// Removes the sparkles from the newest group's heads.
+    void DeleteParticleSystems();
+
+    SceneData Snapshot() const;
+    /// Adds the groups, one a frame, and then the stickers.
+    Routine Restore(SceneData data);
+    /// Replaces the groups, drawing each again point by point, and then grows the stickers back.
+    Routine Replay(std::vector<MandalaLines> groups);
+
+private:
+    /// The group's trails, still without points.
+    std::vector<Handle<Stroke>> AddEmptyGroup(const MandalaLines& record);
+    Routine ReplayGroup(MandalaLines record);
+
+    Handle<LineManager> m_LineManager;
+    Handle<StickerBoard> m_Stickers;
+    std::vector<Handle<Object>> m_Trails;
+};
+
+}  // namespace Quorlin

@@ -1,0 +1,91 @@
+#include "drawing/page_file.h"
+
+#include "engine/core/application.h"
+#include "engine/render/stroke.h"
+#include "frame/app_data.h"
+#include "frame/save_screenshot.h"
+
+namespace Quorlin {
+
+TrailData TrailData::Of(const Stroke& trail) {
+    return {.prefabName = trail.Owner().m_Name,
+            .objectPosition = trail.Owner().Position(),
+            .widthMultiplier = trail.Width(),
+            .positions = {trail.Points().begin(), trail.Points().end()}};
+}
+
+TrailData TrailData::Read(JsonValue json) {
+    return {json["prefabName"].AsString(),     json["objectPosition"].AsVec3(), json["color"].AsString(),
+            json["widthMultiplier"].AsFloat(), json["positions"].AsPoints(),    json["intensity"].AsFloat()};
+}
+
+void TrailData::Write(JsonWriter& json) const {
+    // The first two belong to the file's form, but nothing fills or reads them.
+    json.Key("trailName").Value(0);
+    json.Key("trailColor").Value(kClear);
+    json.Key("prefabName").Value(prefabName);
+    json.Key("objectPosition").Value(objectPosition);
+    json.Key("color").Value(color);
+    json.Key("widthMultiplier").Value(widthMultiplier);
+    json.Key("positions").Value(positions);
+    json.Key("intensity").Value(intensity);
+}
+
+StickerData StickerData::Read(JsonValue json) {
+    StickerData sticker{json["spriteName"].AsString(), json["position"].AsVec3(), json["scale"].AsVec3()};
+    if (!Files::IsPlainName(sticker.spriteName)) throw BadData("a sticker's name is not a plain name");
+    return sticker;
+}
+
+void StickerData::Write(JsonWriter& json) const {
+    json.Key("spriteName").Value(spriteName);
+    json.Key("position").Value(position);
+    json.Key("scale").Value(scale);
+}
+
+MandalaLines MandalaLines::Read(JsonValue json) {
+    MandalaLines group{json["parentName"].AsString(), ReadRecords<TrailData>(json["trailData"])};
+    if (group.trailData.empty()) throw BadData("a group has no trails");
+    for (const TrailData& trail : group.trailData) {
+        if (SwatchColors(trail.color).empty()) throw BadData("a trail has an unknown colour");
+    }
+    return group;
+}
+
+void MandalaLines::Write(JsonWriter& json) const {
+    json.Key("parentName").Value(parentName);
+    WriteRecords(json.Key("trailData"), trailData);
+}
+
+PageFile PageFile::OfSelectedPage() {
+    const bool spins = AppData::MainCategory == "SpiralMandala";
+    return {"Category_" + (spins ? "SpinMandala" : SpritesData::NameOf(AppData::SelectedCategory)),
+            AppData::SelectedScrivelImage};
+}
+
+Path PageFile::JsonPath() const { return Application::DataFolder() / folder / (name + ".json"); }
+
+std::optional<SceneData> PageFile::Load() const {
+    SceneData page;
+    const bool usable = ReadJsonFile(JsonPath(), [&](JsonValue root) {
+        page.mandalaLinesData = ReadRecords<MandalaLines>(root["mandalaLinesData"]);
+        page.stickerData = ReadRecords<StickerData>(root["stickerData"]);
+    });
+    return usable ? std::optional(std::move(page)) : std::nullopt;
+}
+
+bool PageFile::Save(const SceneData& page) const {
+    JsonWriter json(JsonWriter::Style::Pretty);
+    json.Object([&] {
+        WriteRecords(json.Key("mandalaLinesData"), page.mandalaLinesData);
+        WriteRecords(json.Key("stickerData"), page.stickerData);
+    });
+    return Files::Write(JsonPath(), json.Text());
+}
+
+void PageFile::Delete() const {
+    Files::Remove(JsonPath());
+    SaveScreenshot::GetInstance().Delete(folder, name);
+}
+
+}  // namespace Quorlin

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/storage/json.h"
+#include "frame/brushes.h"
+
+namespace Quorlin {
+
+class Stroke;
+
+/// One trail. The tracing scene fills only `prefabName`, `objectPosition`, `widthMultiplier` and `positions`.
+struct TrailData {
+    std::string prefabName;
+    Vec3 objectPosition{0, 0, 0};
+    std::string color;
+    float widthMultiplier = 0;
+    std::vector<Vec3> positions;
+    float intensity = 0;
+
+    /// The members that both scenes fill.
+    static TrailData Of(const Stroke& trail);
+    static TrailData Read(JsonValue json);
+    void Write(JsonWriter& json) const;
+    bool operator==(const TrailData&) const = default;
+};
+
+struct StickerData {
+    std::string spriteName;
+    Vec3 position{0, 0, 0};
+    Vec3 scale{1, 1, 1};
+
+    static StickerData Read(JsonValue json);
+    void Write(JsonWriter& json) const;
+    bool operator==(const StickerData&) const = default;
+};
+
+/// One stroke group, the copy under the finger first.
+struct MandalaLines {
+    std::string parentName;
+    std::vector<TrailData> trailData;
+
+    static MandalaLines Read(JsonValue json);
+    void Write(JsonWriter& json) const;
+    bool operator==(const MandalaLines&) const = default;
+};
+
+/// A page's drawing, oldest first.
+struct SceneData {
+    std::vector<MandalaLines> mandalaLinesData;
+    std::vector<StickerData> stickerData;
+
+    bool IsEmpty() const { return mandalaLinesData.empty() && stickerData.empty(); }
+    bool operator==(const SceneData&) const = default;
+};
+
+template <class Record>
+std::vector<Record> ReadRecords(JsonValue list) {
+    std::vector<Record> records;
+    for (const JsonValue item : list.Items()) records.push_back(Record::Read(item));
+    return records;
+}
+
+template <class Record>
+void WriteRecords(JsonWriter& json, const std::vector<Record>& records) {
+    json.Array([&] {
+        for (const Record& record : records) json.Object([&] { record.Write(json); });
+    });
+}
+
+/// Where one page is kept: a JSON file beside its thumbnail.
+struct PageFile {
+    /// The page that `AppData` names.
+    static PageFile OfSelectedPage();
+
+    Path JsonPath() const;
+    /// None when the page was never saved, or its file is damaged and has been set aside.
+    std::optional<SceneData> Load() const;
+    bool Save(const SceneData& page) const;
+    /// The thumbnail too.
+    void Delete() const;
+
+    std::string folder;
+    std::string name;
+};
+
+}  // namespace Quorlin
