@@ -2,9 +2,15 @@
 
 #include "engine/core/scenes.h"
 #include "frame/app_data.h"
+#include "minigames/balloon_splat/scene.h"
+#include "minigames/drive/scene.h"
 
 namespace Quorlin {
 
-void RegisterMiniGameScenes() {}
+void RegisterMiniGameScenes() {
+    Scenes::Register(AppData::CarDesign, BuildCarDesignScene);
+    Scenes::Register(AppData::DrawAndDriveLevelScreen, BuildDriveLevelScene);
+    Scenes::Register(AppData::BalloonSplat, BuildBalloonSplatScene);
+}
 
 }  // namespace Quorlin

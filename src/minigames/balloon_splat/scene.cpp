@@ -5,6 +5,7 @@
 #include "frame/brushes.h"
 #include "frame/kit/screens.h"
 #include "minigames/balloon_splat/round.h"
+#include "minigames/effect_sound.h"
 
 namespace Quorlin {
 namespace {
@@ -44,6 +45,7 @@ Template BurstTemplate() {
                                   .additive = false};
     const ParticleSettings wave{.sprite = LoadSprite("Particles/Ring"), .burst = 1, .lifetime = {0.3f, 0.3f}, .size = {1.8f, 1.8f}, .endScale = 2.6f, .fadeOut = 1};
     return {"Burst", [shreds, wave](Object& burst) {
+ AddEffectSound(burst, "Sounds/Pop");
                 burst.Add<ParticleColorHandler>()._particleSystems = {burst.Add<ParticleSystem>(shreds), burst.Add<ParticleSystem>(wave)};
             }};
 }

@@ -2,6 +2,7 @@
 
 #include "ads/ads_handler.h"
 #include "engine/core/application.h"
+#include "engine/core/world.h"
 #include "frame/app_data.h"
 #include "frame/line_record.h"
 #include "frame/save_screenshot.h"

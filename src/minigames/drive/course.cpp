@@ -134,7 +134,7 @@ void AddRoad(Scene& scene, SplatScript& splats) {
     for (size_t i = 0; i < std::size(kObstacles); ++i) AddObstacle(road, kObstacles[i], i % 2 == 0 ? "Drive/Block" : "Drive/Drum", splats);
     for (const float x : kCoinRows) AddCoinRow(road, x);
     for (int x = -65; x < kFinishX - 5; x += 11) {
-        Object& flower = AddPicture(road, "Stickers/Flower", OverRoad(static_cast<float>(x), 0.95f), kRoadside, 0.4f).Owner();
+        Object& flower = AddPicture(road, "Stickers/Flower", OverRoad(static_cast<float>(x), 0.9f), kRoadside, 0.3f).Owner();
         MakeTrigger(flower, CheckPrefabCollision::kRoadPrefabTag, 5);
     }
 
@@ -160,7 +160,7 @@ void AddBackground(Scene& scene, Object& player) {
         AddPicture(layer, "Drive/Mountain", {x, dice.Range(0.6f, 3.0f)}, kMountains);
     });
     AddLayer(scene, player, "Clouds", 0.78f, 10, [&](Object& layer, float x) {
-        AddPicture(layer, "Stickers/Cloud", {x + 4, dice.Range(6.5f, 9.0f)}, kClouds, 0.7f).m_Color = kWhite.WithAlpha(0.75f);
+        AddPicture(layer, "Stickers/Cloud", {x + 4, dice.Range(6.5f, 9.0f)}, kClouds, 0.7f).m_Color = Color::Hex(0xc8c0e8);
     });
 
     int plot = 0;

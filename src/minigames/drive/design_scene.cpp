@@ -10,7 +10,7 @@ namespace {
 
 using Handler = CarDesignSceneHandler;
 
-constexpr float kThinnestLine = 0.1f, kFirstLine = 0.24f, kWidestLine = 0.6f;
+constexpr float kThinnestLine = 0.1f, kFirstLine = 0.3f, kWidestLine = 0.6f;
 constexpr float kClosestZoom = 2;
 
 void BuildLine(Object& line) {

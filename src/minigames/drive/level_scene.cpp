@@ -3,6 +3,7 @@
 #include "minigames/drive/course.h"
 #include "minigames/drive/scene.h"
 #include "minigames/drive/vehicles.h"
+#include "minigames/effect_sound.h"
 
 namespace Quorlin {
 namespace {
@@ -65,6 +66,7 @@ void AddFinishPanel(Object& canvas, PlayerScript& player) {
                                               .spin = {-300, 300},
                                               .gravity = {0, -200},
                                               .additive = false});
+    AddEffectSound(panel.veil, "Sounds/Cheer");
     panel.veil.SetActive(false);
     player.LevelComplete = panel.veil;
     player.LevelCompleteImage = panel.card;
