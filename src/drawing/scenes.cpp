@@ -51,14 +51,11 @@ void AddTopBar(kit::DrawingScreen& screen, Handler& handler) {
 }
 
 void AddStickerTool(kit::DrawingScreen& screen, Handler& handler) {
-    Object& panel = screen.bottom.AddTool("Stickers");
+    const auto [strip, remove] = kit::Strip::CreateForStickers(screen.bottom.AddTool("Stickers"));
     handler.m_StickersButton = screen.bottom.tools.m_Tools.back().button;
-    handler.m_StickersContentRect = panel.AddChild("StickersScroll", Anchors::Fill(0, 0, 156, 0));
-    auto& strip = kit::Strip::Create(*handler.m_StickersContentRect);
-    strip.AddStickers();
+    handler.m_StickersContentRect = strip.Owner();
     strip.m_StickerChosen.Subscribe(handler, &Handler::AddSticker);
-    kit::AddRoundButton(panel, "DeleteSticker", kit::ButtonAt(Anchor::kRight, {-84, 0}), "StickerOff", theme::kOrange)
-        .m_OnClick.Subscribe(handler, &Handler::DeleteSticker);
+    remove.m_OnClick.Subscribe(handler, &Handler::DeleteSticker);
 }
 
 void AddBottomBar(kit::DrawingScreen& screen, Handler& handler) {
@@ -157,11 +154,7 @@ void ShrinkForTheAir(Object& trail) {
     line.m_MinVertexDistance *= kSparkles;
     StrokeMaterial& material = line.EditMaterial();
     for (float* length : {&material.core, &material.tube, &material.halo, &material.rampLength}) *length *= kTube;
-    ParticleSettings& sparkles = trail.GetInChildren<ParticleSystem>()->m_Settings;
-    sparkles.perUnit /= kSparkles;
-    sparkles.area *= kSparkles;
-    for (float* length : {&sparkles.size.low, &sparkles.size.high, &sparkles.speed.low, &sparkles.speed.high})
-        *length *= kSparkles;
+    trail.GetInChildren<ParticleSystem>()->m_Settings.ScaleBy(kSparkles);
 }
 
 void BuildGameScene(Scene& scene) {
@@ -186,10 +179,10 @@ void BuildArScene(Scene& scene) {
     AddUpperSlider(screen, "Distance", "Distance", 14, {0.2f, air.distanceFromCamera, 1})
         .m_OnValueChanged.Subscribe(air, &ARHandler::OnValueChanged);
 
-    const kit::Dialog warning = kit::AddDialog(screen.canvas, "ARWarningPanel", {760, 860});
-    warning.AddMessage("Warning", "Draw with a grown-up nearby, and watch your step.\nThe arrow keys look around.");
-    kit::AddRoundButton(warning.card, "Close", kit::ButtonAt(Anchor::kBottom, {0, 150}, 190), "Tick", theme::kGreen)
-        .m_OnClick.Subscribe(air, &ARHandler::CloseARWarningPopup);
+    const kit::Dialog warning = kit::AddDialog(screen.canvas, "ARWarningPanel", {760, 780});
+    warning.AddMessage("Warning", "Draw with a grown-up nearby,\nand watch your step.\nThe arrow keys look around.")
+        .m_Size = 46;
+    warning.AddOkay().m_OnClick.Subscribe(air, &ARHandler::CloseARWarningPopup);
     warning.card.m_Scale = Vec3(0);
     air.m_ARWarningPanel = warning.veil;
     air.m_ARWarningPopup = warning.card;

@@ -25,6 +25,21 @@ Template StickerHandler::MakeTemplate(float smallest, float largest) {
             }};
 }
 
+Object& StickerHandler::Place(const Template& prefab, Object& holder, const StickerData& record) {
+    Object& sticker = prefab.Instantiate(record.position, &holder);
+    sticker.m_Scale = record.scale;
+    sticker.Get<StickerHandler>()->Dress(record.spriteName, holder.ChildCount());
+    return sticker;
+}
+
+std::vector<StickerData> StickerHandler::RecordsUnder(const Object& holder) {
+    std::vector<StickerData> records;
+    for (const auto& sticker : holder.Children()) {
+        records.push_back({sticker->Get<StickerHandler>()->m_StickerName, sticker->Position(), sticker->m_Scale});
+    }
+    return records;
+}
+
 void StickerHandler::Dress(const std::string& stickerName, int number) {
     m_StickerName = stickerName;
     Owner().m_Name = fmt::format("{}_{}", stickerName, number);
@@ -65,18 +80,6 @@ void StickerBoard::AddSticker(const std::string& stickerName) {
 
 void StickerBoard::DeleteSticker() {
     if (Count() > 0) Owner().Child(Count() - 1).DestroyNow();
-}
-
-std::vector<StickerData> StickerBoard::Records() const {
-    std::vector<StickerData> records;
-    for (const auto& sticker : Owner().Children()) records.push_back(sticker->Get<StickerHandler>()->Record());
-    return records;
-}
-
-void StickerBoard::Restore(const StickerData& record) {
-    Object& sticker = m_StickerPrefab.Instantiate(record.position, &Owner());
-    sticker.m_Scale = record.scale;
-    sticker.Get<StickerHandler>()->Dress(record.spriteName, Count());
 }
 
 }  // namespace Quorlin

@@ -12,12 +12,14 @@ public:
     /// A sprite on the stickers' layer with this handler and a selection frame. The limits are uniform scales.
     static Template MakeTemplate(float smallest, float largest);
 
-    /// Shows the picture "Stickers/" + `stickerName`, and names the object after it and its number.
-    void Dress(const std::string& stickerName, int number);
-    StickerData Record() const { return {m_StickerName, Owner().Position(), Owner().m_Scale}; }
+    /// Makes a sticker as the last child of `holder`, named and sorted by its number among them.
+    static Object& Place(const Template& prefab, Object& holder, const StickerData& record);
+    static std::vector<StickerData> RecordsUnder(const Object& holder);
+
     void DeleteSticker() { Owner().Destroy(); }
 
 private:
+    void Dress(const std::string& stickerName, int number);
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerHeld(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -40,8 +42,8 @@ public:
     /// The one that was touched or added last.
     void DeleteSticker();
 
-    std::vector<StickerData> Records() const;
-    void Restore(const StickerData& record);
+    std::vector<StickerData> Records() const { return StickerHandler::RecordsUnder(Owner()); }
+    void Restore(const StickerData& record) { StickerHandler::Place(m_StickerPrefab, Owner(), record); }
 
 private:
     Template m_StickerPrefab = StickerHandler::MakeTemplate(0.2f, 1.8f);

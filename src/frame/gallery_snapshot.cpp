@@ -15,14 +15,23 @@ namespace {
 
 constexpr float kPreviewFadeSeconds = 0.5f;
 
-std::string ScreenshotName() {
+}  // namespace
+
+std::string GallerySnapshot::MakeTitle() {
+    const Path folder = Application::DataFolder() / "Quorlin/Screenshots";
+    Files::CreateFolder(folder);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return fmt::format("Screenshot{}{}{}.png", local.tm_hour, local.tm_min, local.tm_sec);
+    return folder / fmt::format("Screenshot{}{}{}.png", local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-}  // namespace
+bool GallerySnapshot::SaveImageToGallery(const Bitmap& picture, const std::string& title) {
+    const auto address = Gallery::Get().InsertImage(picture, title, "Description");
+    address ? Log::Debug("Picture has been saved at:\n{}", *address)
+            : Log::Error("The picture could not be saved to the gallery");
+    return address.has_value();
+}
 
 void ScreenShotPreviewHandler::ShowPreview(Sprite previewImage) {
     m_ScreenshotPanel->SetActive(true);
@@ -69,23 +78,18 @@ Routine GallerySnapshot::TakeScreenshot() {
     m_HideTools();
     co_await Seconds(1);
 
-    const Path title = Application::DataFolder() / "Quorlin/Screenshots" / ScreenshotName();
-    Files::CreateFolder(title.parent_path());
+    const std::string title = MakeTitle();
     Log::Debug("{} {}", Screen::Width(), Screen::Height());
     co_await EndOfFrame();
     Bitmap picture = Renderer::CaptureScreen(Screen::Bounds().max);
     co_await NextFrame();
     m_Shield->SetActive(false);
 
-    if (Gallery::Get().InsertImage(picture, title, "Description")) {
+    if (SaveImageToGallery(picture, title)) {
         Flash();
-        Log::Debug("Picture has been saved at:\n{}", title.string());
-        if (m_Preview)
-            m_Preview->ShowPreview(Picture::FromBitmap(title.filename(), picture.Scaled(picture.Dimensions() / 2)));
+        if (m_Preview) m_Preview->ShowPreview(Picture::FromBitmap("Preview", picture.Scaled(picture.Dimensions() / 2)));
         picture = {};
         co_await RealSeconds(3);
-    } else {
-        Log::Error("The picture could not be saved to the gallery");
     }
     m_ShowTools();
 }

@@ -24,6 +24,11 @@ class GallerySnapshot : public Component {
 public:
     static constexpr const char* PERMISSION_TEXT = "Acces to photo library \nis required to \nsave images.";
 
+    /// A gallery entry's title: a path in the screenshots folder, which this makes, named after the time of day.
+    static std::string MakeTitle();
+    /// The outcome is in the log too.
+    static bool SaveImageToGallery(const Bitmap& picture, const std::string& title);
+
     // The commands of the save, allow and deny buttons.
     void TakeScreenShot();
     void AskForPermission();

@@ -4,6 +4,7 @@
 #include "frame/app_data.h"
 #include "minigames/balloon_splat/scene.h"
 #include "minigames/drive/scene.h"
+#include "minigames/tracing/scene.h"
 
 namespace Quorlin {
 
@@ -11,6 +12,7 @@ void RegisterMiniGameScenes() {
     Scenes::Register(AppData::CarDesign, BuildCarDesignScene);
     Scenes::Register(AppData::DrawAndDriveLevelScreen, BuildDriveLevelScene);
     Scenes::Register(AppData::BalloonSplat, BuildBalloonSplatScene);
+    Scenes::Register(AppData::TracingScene, BuildTracingScene);
 }
 
 }  // namespace Quorlin

@@ -15,6 +15,13 @@ float Roll(ParticleSettings::Range range) { return Random::Range(range.low, rang
 
 }  // namespace
 
+void ParticleSettings::ScaleBy(float factor) {
+    perUnit /= factor;
+    area *= factor;
+    gravity *= factor;
+    for (float* length : {&size.low, &size.high, &speed.low, &speed.high}) *length *= factor;
+}
+
 void ParticleSystem::OnEnable() {
     m_Particles.clear();
     m_LastPosition.reset();

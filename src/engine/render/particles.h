@@ -34,6 +34,9 @@ struct ParticleSettings {
     float fadeOut = 0.5f;
     float twinkle = 0;  ///< How much size and brightness pulse, from 0 to 1.
     bool additive = true;
+
+    /// Makes the whole effect larger or smaller.
+    void ScaleBy(float factor);
 };
 
 /// Sheds particles, which stay where they were born when the object moves on.

@@ -28,7 +28,7 @@ public:
     /// `action` may use the owner and the target: both are alive when it runs.
     Tween& OnComplete(std::function<void()> action);
 
-    operator Job() { return Job(*this); }
+    operator Job() { return Job(static_cast<Task&>(*this)); }
 
     /// Stops the target's tweens where they are.
     static void StopAll(const Trackable& target);

@@ -101,6 +101,12 @@ Button& Dialog::AddNo(std::string name) const {
                           "Cross", theme::kPink);
 }
 
+Button& Dialog::AddOkay(std::string name) const {
+    Button& okay = AddYes(std::move(name));
+    okay.Owner().m_Rect.position.x = 0;
+    return okay;
+}
+
 Button& Dialog::AddClose(std::string name) const {
     return AddRoundButton(card, std::move(name), ButtonAt(Anchor::kTopRight, {-36, -36}), "Cross", theme::kPink);
 }

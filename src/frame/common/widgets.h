@@ -49,6 +49,8 @@ struct Dialog {
     /// The green tick at the bottom right and the pink cross at the bottom left.
     Button& AddYes(std::string name = "Yes") const;
     Button& AddNo(std::string name = "No") const;
+    /// A lone green tick at the bottom, for a notice.
+    Button& AddOkay(std::string name = "Close") const;
     /// A small cross on the top right corner.
     Button& AddClose(std::string name = "Close") const;
 };

@@ -80,6 +80,20 @@ Object& AddSafeArea(Object& canvas) {
                                                Screen::SafeArea().max / Screen::Bounds().max});
 }
 
+Graphic& AddFlash(Object& canvas) {
+    auto& flash = canvas.AddChild("Flash", Anchors::Fill()).Add<Panel>(ShapeStyle{.fill = kWhite});
+    flash.m_Color = kClear;
+    flash.m_RaycastTarget = false;
+    return flash;
+}
+
+PermissionPanel AddPermissionPanel(Object& canvas) {
+    const Dialog question = AddDialog(canvas, "PermissionPanel", {720, 780});
+    question.AddMessage("Picture", GallerySnapshot::PERMISSION_TEXT).m_Size = 52;
+    question.veil.SetActive(false);
+    return {question.veil, question.AddYes("Allow"), question.AddNo("Deny"), question.AddClose()};
+}
+
 TopBar::TopBar(Object& parent, float yWithBanner) : panel(AddTopPanel(parent, yWithBanner)) {}
 
 Button& TopBar::Add(const std::string& name) { return Add(name, LookOf(name).icon, LookOf(name).edge); }
@@ -154,23 +168,15 @@ GallerySnapshot& DrawingScreen::AddGallery(Button& saveButton, bool withFlash) {
     gallery.m_Shield->Add<Graphic>();
     gallery.m_Shield->SetActive(false);
     gallery.m_Preview = AddPreview(overlay, overlay);
-    if (withFlash) {
-        gallery.m_Flash = overlay.AddChild("Flash", Anchors::Fill()).Add<Panel>(ShapeStyle{.fill = kWhite});
-        gallery.m_Flash->m_Color = kClear;
-        gallery.m_Flash->m_RaycastTarget = false;
-    }
+    if (withFlash) gallery.m_Flash = AddFlash(overlay);
 
-    const Dialog question = AddDialog(overlay, "PermissionPanel", {720, 800});
-    question.AddMessage("Picture", GallerySnapshot::PERMISSION_TEXT);
-    question.AddClose().m_OnClick.Subscribe(gallery, &GallerySnapshot::ClosePermissionPanel);
-    Button& allow = question.AddYes("Allow");
-    Button& deny = question.AddNo("Deny");
-    allow.m_OnClick.Subscribe(gallery, &GallerySnapshot::AskForPermission);
-    deny.m_OnClick.Subscribe(gallery, &GallerySnapshot::ClosePermissionPanel);
-    question.veil.SetActive(false);
-    gallery.m_PermissionPanel = question.veil;
-    gallery.m_AllowPermission = allow.Owner();
-    gallery.m_DenyPermission = deny.Owner();
+    const PermissionPanel question = AddPermissionPanel(overlay);
+    question.allow.m_OnClick.Subscribe(gallery, &GallerySnapshot::AskForPermission);
+    gallery.m_PermissionPanel = question.panel;
+    gallery.m_AllowPermission = question.allow.Owner();
+    gallery.m_DenyPermission = question.deny.Owner();
+    for (Button* closer : {&question.deny, &question.close})
+        closer->m_OnClick.Subscribe(gallery, &GallerySnapshot::ClosePermissionPanel);
     return gallery;
 }
 

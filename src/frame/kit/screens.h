@@ -18,6 +18,18 @@ void AddNightSky(Object& canvas);
 /// A child of `canvas` that keeps clear of notches and system bars.
 Object& AddSafeArea(Object& canvas);
 
+/// A clear sheet over the whole screen, to be tweened to white and back.
+Graphic& AddFlash(Object& canvas);
+
+/// The question whether the app may save pictures; it starts hidden, with its buttons unbound.
+struct PermissionPanel {
+    Object& panel;
+    Button& allow;
+    Button& deny;
+    Button& close;
+};
+PermissionPanel AddPermissionPanel(Object& canvas);
+
 /// The row of round buttons at the top of an activity. The first stands at the left and the others close up to the
 /// right; six fit. Touches between the buttons go through.
 class TopBar {

@@ -47,6 +47,13 @@ Strip& Strip::Create(Object& parent) {
     return strip;
 }
 
+std::pair<Strip&, Button&> Strip::CreateForStickers(Object& parent) {
+    Strip& strip = Create(parent.AddChild("StickersScroll", Anchors::Fill(0, 0, 186, 0)));
+    strip.AddStickers();
+    return {strip,
+            AddRoundButton(parent, "DeleteSticker", ButtonAt(Anchor::kRight, {-84, 0}), "StickerOff", theme::kOrange)};
+}
+
 Button& Strip::AddItem(std::string name, Sprite picture, float margin) {
     Object& item = m_View->Content().AddChild(std::move(name), Anchors::Centered(kCell));
     item.Add<Graphic>();

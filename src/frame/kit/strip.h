@@ -13,6 +13,9 @@ public:
     /// Builds an empty strip that fills `parent`.
     static Strip& Create(Object& parent);
 
+    /// Fills `parent` with a strip of all stickers and, beside it, the button "DeleteSticker".
+    static std::pair<Strip&, Button&> CreateForStickers(Object& parent);
+
     Button& AddItem(std::string name, Sprite picture, float margin = 0);
     /// A swatch that takes the ring when it is tapped, and then raises `m_ColorChosen` with its name.
     Button& AddColor(std::string name, const std::vector<Color>& colors);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/media/audio.h"
+#include "engine/physics/colliders.h"
+#include "frame/kit/strip.h"
+#include "minigames/tracing/trails_data.h"
+
+namespace Quorlin {
+
+/// The tracing pen and its trails. It follows the finger only while it lies on the picture.
+class DrawTrail : public Component {
+public:
+    static constexpr float kStartWidth = 0.2f;
+
+    void changeColor(const std::string& prefabName);
+    void ChangeWidth(float value) { trailWidth = value; }
+    void UndoTrail();
+
+    /// Whether the picture, and nothing else, lies under the pointer.
+    static bool IsPointerOverTrailObject();
+
+    std::vector<TrailData> Records() const;
+    void Restore(const TrailData& record);
+
+    TrailPrefabs trailPrefabData;
+    Template penPrefab;
+    Handle<Collider2D> traceImage;
+    Handle<kit::Strip> scrollRectColor;
+    Handle<AudioSource> audioSource;
+
+private:
+    void Update() override;
+    void OnDisable() override { LiftPen(); }
+    Object& AddTrail(const std::string& prefabName, Vec3 position, float width);
+    void LiftPen();
+
+    std::string m_TrailName = "Color_19";
+    float trailWidth = kStartWidth;
+    int sortingOrderIndex = 0;
+    Handle<Object> obj;
+    Handle<Object> penObj;
+    std::vector<Handle<Object>> prefabs;
+};
+
+}  // namespace Quorlin

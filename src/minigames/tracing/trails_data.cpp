@@ -1,0 +1,37 @@
+#include "minigames/tracing/trails_data.h"
+
+#include "engine/core/application.h"
+
+namespace Quorlin {
+
+Template TrailPrefabs::GetPrefab(std::string_view prefabName) const {
+    if (prefabName == kRainbow && !data.empty()) return data.back().prefab;
+    const auto match = std::ranges::find(data, prefabName, &TrailPrefabData::name);
+    return match == data.end() ? Template() : match->prefab;
+}
+
+Path TrailsData::FilePath() { return Application::DataFolder() / "Tracing.json"; }
+
+TrailsData TrailsData::Load(const TrailPrefabs& prefabs) {
+    TrailsData data;
+    const bool usable = ReadJsonFile(FilePath(), [&](JsonValue root) {
+        data.trailData = ReadRecords<TrailData>(root["trailData"]);
+        data.stickerData = ReadRecords<StickerData>(root["stickerData"]);
+        for (const TrailData& trail : data.trailData) {
+            if (!prefabs.GetPrefab(trail.prefabName)) throw BadData("it names an unknown trail");
+        }
+    });
+    return usable ? data : TrailsData();
+}
+
+bool TrailsData::Save() const {
+    Log::Debug("{}", FilePath().string());
+    JsonWriter json;
+    json.Object([&] {
+        WriteRecords(json.Key("trailData"), trailData);
+        WriteRecords(json.Key("stickerData"), stickerData);
+    });
+    return Files::Write(FilePath(), json.Text());
+}
+
+}  // namespace Quorlin
