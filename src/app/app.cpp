@@ -4,8 +4,9 @@
 #include <thread>
 
 #include "activities/scenes.h"
-#include "ads/ads_handler.h"
+#include "ads/scene.h"
 #include "drawing/scenes.h"
+#include "frame/app_data.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
 #include "plugin/crosspromo/moreapps_handler.h"
@@ -58,7 +59,7 @@ void App::RegisterScenes() {
 void App::AddLongLivedServices(Scene& scene) {
     AddFrameServices(scene);
 
-    scene.Add("AdsHandler").Add<AdsHandler>();
+    AddAdServices(scene, m_Settings.ads, AppData::SettingsScreen);
 
     scene.Add("MoreappsHandler").Add<MoreappsHandler>();
 }

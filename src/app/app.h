@@ -34,6 +34,7 @@ private:
     DesktopGallery m_Gallery;
     DesktopPermissions m_Permissions{m_Settings.desktop.photoAccess};
     DesktopArSession m_ArSession{m_Settings.desktop.ar};
+    DesktopAdServices m_AdServices{m_Settings.ads.provider};
     DesktopToast m_Toast;
     Links m_Links;
     Network m_Network;

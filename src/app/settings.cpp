@@ -5,6 +5,7 @@ namespace Quorlin {
 Settings Settings::Load(const Path& file) {
     SettingsFile source(file);
     Settings settings;
+    settings.ads.Read(source);
     settings.desktop.Read(source);
     source.WarnOfUnknownKeys();
     return settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ad_settings.h"
 #include "platform/desktop/devices.h"
 
 namespace Quorlin {
@@ -9,6 +10,7 @@ struct Settings {
     /// Throws `std::runtime_error` for a file that cannot be used. A missing file gives the defaults.
     static Settings Load(const Path& file);
 
+    AdSettings ads;
     DesktopSettings desktop;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/service.h"
 
@@ -38,7 +39,10 @@ public:
 
     /// The wheel's movement in this frame, in notches; up is positive.
     static float ScrollAxis() { return Get().m_Now.scroll; }
-    static bool BackPressed() { return Get().m_Now.back; }
+    static bool BackPressed() { return Get().m_Now.back && !Get().m_BackOwner; }
+    /// While `owner` lives the back key is its alone, unless a later call names another: `BackPressed` stays false.
+    static void CaptureBack(const Trackable& owner) { Get().m_BackOwner = owner; }
+    static bool BackPressedFor(const Trackable& owner) { return Get().m_Now.back && Get().m_BackOwner.Get() == &owner; }
 
     /// While off, as at the start, a finger that lands beside another is ignored.
     static void SetMultiTouch(bool enabled) { Get().m_MultiTouch = enabled; }
@@ -73,6 +77,7 @@ private:
     Vec2 m_PointerPosition{0, 0};
     Keys m_Now;
     Keys m_Next;
+    Handle<const Trackable> m_BackOwner;
     bool m_MultiTouch = false;
 };
 
