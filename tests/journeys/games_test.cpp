@@ -75,7 +75,7 @@ TEST_F(GamesJourney, StampEraseClearAndFinishAPicture) {
         Play().Wait(0.3f);
     }
     const Bitmap& coat = The<PaintManager>().Coat();
-    const Bitmap shape = The<PaintManager>().Owner().Get<SpriteRenderer>()->m_Sprite->Rasterise(coat.Height());
+    const Bitmap& shape = The<PaintManager>().Owner().Get<SpriteRenderer>()->m_Sprite->Pixels();
     EXPECT_TRUE(std::ranges::equal(coat.Pixels(), shape.Pixels(), [](Rgba paint, Rgba mask) { return paint.a <= mask.a; }));
 
     Script("tap Eraser\nstroke 200 960 900 960");

@@ -51,6 +51,7 @@ TEST_F(DriveTest, ZoomModeAndPressesOnControlsDrawNothingAndSavingUndoesTheZoom)
     OpenDesign();
     Script("stroke 500 960 600 960\ntap Zoom");
     EXPECT_TRUE(Input::IsMultiTouch());
+    Input::Get().ReportScroll(10, {540, 960});
     Script("stroke 540 1000 540 700 540 440\ntap Zoom");
     ASSERT_TRUE(Body().Get<PolygonCollider2D>()->Contains(Camera::Main().ScreenToWorld(Player::ScreenPositionOf(Named("BrushTool")))));
     Script("tap BrushTool");
@@ -140,6 +141,25 @@ TEST_F(DriveTest, ACoinCountsOnceAndASplatBurstsOnce) {
     EXPECT_TRUE(splat.Get<SpriteRenderer>()->m_Sprite->Name().starts_with("Ink"));
     EXPECT_EQ(splat.m_Scale, SplatScript::kBurstScale);
     EXPECT_FALSE(splat.Get<Collider2D>()->IsEnabled());
+}
+
+TEST_F(DriveTest, AVehicleThatComesDownOnAnObstacleWithNoJumpLeftGetsOffIt) {
+    OpenLevel();
+    Object& player = Named("Player");
+    const float obstacle = Named("Block").Position().x;
+    for (int place = -12; place <= 12; ++place) {
+        Jump();
+        Jump();
+        player.SetPosition(Vec2{obstacle + 0.2f * static_cast<float>(place), 4});
+        The<Rigidbody2D>().m_Velocity = {0, 0};
+        Play().Wait(1);
+        Press(0, "Forward");
+        Play().Wait(1);
+        Jump();
+        Play().Wait(1.5f);
+        Play().Up(0);
+        EXPECT_GT(player.Position().x, obstacle + 3) << place;
+    }
 }
 
 TEST_F(DriveTest, ForwardWithAJumpNowAndThenAlwaysReachesTheFinish) {

@@ -19,7 +19,8 @@ void PaintManager::SetObjectForPainting(Object& object) {
     const auto* renderer = object.Get<SpriteRenderer>();
     if (!renderer || !renderer->m_Sprite) return;
     m_Surface = object;
-    m_Mask = renderer->m_Sprite->Rasterise(LongSide(renderer->m_Sprite->PixelSize()));
+    const Picture& picture = *renderer->m_Sprite;
+    m_Mask = picture.IsDrawing() ? picture.Rasterise(LongSide(picture.PixelSize())) : picture.Pixels();
     m_Paint = Bitmap(m_Mask.Dimensions());
     m_Coat = Picture::FromBitmap("Paint", m_Paint);
     object.AddChild("Paint").Add<SpriteRenderer>(m_Coat,

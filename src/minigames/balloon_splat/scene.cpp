@@ -15,16 +15,23 @@ using Game = StampColoring_PopColoringManager;
 constexpr float kCameraSize = 8;
 constexpr const char* kFirstColor = "FD0000";
 
+/// Shows a drawing from pixels that are made once: a picture that pops in and pulses would be rasterised at size after size.
+SpriteRenderer& AddLayer(Object& object, const std::string& address, float sharpness, int order) {
+    const Sprite drawing = LoadSprite(address);
+    const auto longSide = static_cast<int>(drawing->PixelSize().y * sharpness);
+    object.m_Scale /= sharpness;
+    return object.Add<SpriteRenderer>(Picture::FromBitmap(drawing->Name(), drawing->Rasterise(longSide)), Sorting{.order = order});
+}
+
 /// Three finishes of one drawing: its halo, the shape that takes the paint, and its lines above the paint.
 Template PictureTemplate(const std::string& address) {
     return {address.substr(address.find('/') + 1), [address](Object& picture) {
                 constexpr float kLargest = 1.1f;
-                const Sprite shape = LoadSprite(address);
-                const float screenWidth = Screen::Width() / Camera::Main().PixelsPerUnit(Screen::Height());
-                picture.m_Scale = Vec3(std::min(kLargest, screenWidth / shape->WorldSize().x));
-                picture.Add<SpriteRenderer>(shape);
-                picture.AddChild("Halo").Add<SpriteRenderer>(LoadSprite(address + "Glow"), Sorting{.order = -1});
-                picture.AddChild("Lines").Add<SpriteRenderer>(LoadSprite(address + "Lines"), Sorting{.order = 2}).m_Color = kWhite.WithAlpha(0.8f);
+const float width = AddLayer(picture, address, 1, 0).Bounds().Width();
+AddLayer(picture.AddChild("Halo"), address + "Glow", 0.25f, -1);
+AddLayer(picture.AddChild("Lines"), address + "Lines", 1.3f, 2).m_Color = kWhite.WithAlpha(0.8f);
+const float screenWidth = Screen::Width() / Camera::Main().PixelsPerUnit(Screen::Height());
+picture.m_Scale = Vec3(std::min(kLargest, screenWidth / width));
 
                 auto& surface = picture.Add<StampObjectScript>();
                 surface.tapColoringScript = picture.Add<TapColoring>();

@@ -67,7 +67,8 @@ class RoadRenderer : public Component {
 
 void AddObstacle(Object& road, float x, const std::string& picture, SplatScript& splats) {
     Object& obstacle = AddPicture(road, picture, OverRoad(x, kObstacleSide / 2), kObstacle).Owner();
-    obstacle.Add<BoxCollider2D>(Vec2(kObstacleSide)).m_Friction = 0;
+    // It counts as road, so that a vehicle that lands on it can jump again.
+    obstacle.AddChild(PlayerScript::kRoad).Add<BoxCollider2D>(Vec2(kObstacleSide)).m_Friction = 0;
     obstacle.Add<CheckPrefabCollision>();
 
     // The perch takes the stretch out of the splat's own scale.

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
@@ -17,6 +18,25 @@ void LeaveLevel() {
 
 void SetCameraFollows(bool follows) { Camera::Main().Owner().Get<CameraFollow>()->SetEnabled(follows); }
 
+/// Lines that move would be drawn anew in every frame; a picture of them costs the same however much was scribbled.
+void ShowLinesAsOnePicture(Object& body) {
+    constexpr int kSide = 520;
+    constexpr Layer kOnlyTheLines = Layer::Stickers;
+    const auto lines = body.Children();
+    for (const auto& line : lines) {
+        line->m_Layer = kOnlyTheLines;
+        line->Get<LineRenderer>()->m_Sorting.layer = SortingLayer::Foreground;
+    }
+    Object& drawing = body.Parent()->AddChild("Drawing", body.LocalPosition());
+    auto& camera = drawing.Add<Camera>();
+    camera.m_OrthographicSize = kSide / Picture::kPixelsPerUnit / 2;
+    camera.m_Background = kClear;
+    camera.m_CullingMask = {kOnlyTheLines};
+    drawing.Add<SpriteRenderer>(Picture::FromBitmap("Drawing", Renderer::Render(camera, {kSide, kSide})), Sorting{SortingLayer::Foreground, 0});
+    camera.Destroy();
+    for (const auto& line : lines) line->Get<LineRenderer>()->SetEnabled(false);
+}
+
 }  // namespace
 
 void LevelManager::Start() {
@@ -28,12 +48,16 @@ void LevelManager::Start() {
     const std::vector<Vec3>& places = CarDesignSceneHandler::savedLinePos;
     for (int i = 0; i < CarBody->ChildCount(); ++i) {
         Object& line = CarBody->Child(i);
-        // Here the lines move in every frame, so the page's cache is no place for them.
-        line.Get<LineRenderer>()->m_Sorting.layer = SortingLayer::Foreground;
-        if (i >= std::ssize(places)) continue;
-        Log::Debug("LevelManager({}, {}, {})", places[i].x, places[i].y, places[i].z);
-        line.SetLocalPosition(places[i]);
+        if (i < std::ssize(places)) {
+            Log::Debug("LevelManager({}, {}, {})", places[i].x, places[i].y, places[i].z);
+            line.SetLocalPosition(places[i]);
+        }
+        // A line inside the body can meet nothing that the body has not met first, and a scribble's thousands of crossing edges are slow to simulate.
+        auto& edge = *line.Get<EdgeCollider2D>();
+        const auto isInside = [&](Vec2 point) { return CarBody->Get<Collider2D>()->Contains(Apply(line.LocalToWorld(), point)); };
+        edge.SetEnabled(!std::ranges::all_of(edge.m_Points, isInside));
     }
+    ShowLinesAsOnePicture(*CarBody);
 }
 
 void LevelManager::GoBack() { LeaveLevel(); }

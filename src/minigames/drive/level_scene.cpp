@@ -19,6 +19,12 @@ Object& AddPlayer(Scene& scene) {
     for (const Vec2 axle : {vehicles::kFrontAxle, vehicles::kRearAxle}) {
         player.Add<CircleCollider2D>(vehicles::kWheelRadius / PlayerScript::kScale).m_Offset = axle / PlayerScript::kScale;
     }
+    // A slippery keel fills the gap between the wheels, in which an obstacle's corner would catch.
+    constexpr Vec2 kKeelSize{vehicles::kFrontAxle.x - vehicles::kRearAxle.x, 0.9f};
+    auto& keel = player.Add<BoxCollider2D>(kKeelSize / PlayerScript::kScale);
+    keel.m_Offset.y = vehicles::kFrontAxle.y / PlayerScript::kScale;
+    keel.m_Friction = 0;
+
     auto& body = player.Add<Rigidbody2D>();
     body.m_GravityScale = 2.6f;
     body.m_CenterOfMass = {0, -1.2f};
