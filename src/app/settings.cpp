@@ -7,6 +7,8 @@ Settings Settings::Load(const Path& file) {
     Settings settings;
     settings.ads.Read(source);
     settings.desktop.Read(source);
+    settings.links.Read(source);
+    settings.plugin.Read(source);
     source.WarnOfUnknownKeys();
     return settings;
 }

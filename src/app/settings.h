@@ -2,6 +2,8 @@
 
 #include "ads/ad_settings.h"
 #include "platform/desktop/devices.h"
+#include "plugin/services.h"
+#include "shell/shell_settings.h"
 
 namespace Quorlin {
 
@@ -12,6 +14,8 @@ struct Settings {
 
     AdSettings ads;
     DesktopSettings desktop;
+    ShellLinks links;
+    PluginSettings plugin;
 };
 
 }  // namespace Quorlin

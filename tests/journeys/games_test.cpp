@@ -76,7 +76,8 @@ TEST_F(GamesJourney, StampEraseClearAndFinishAPicture) {
     }
     const Bitmap& coat = The<PaintManager>().Coat();
     const Bitmap& shape = The<PaintManager>().Owner().Get<SpriteRenderer>()->m_Sprite->Pixels();
-    EXPECT_TRUE(std::ranges::equal(coat.Pixels(), shape.Pixels(), [](Rgba paint, Rgba mask) { return paint.a <= mask.a; }));
+    EXPECT_TRUE(
+        std::ranges::equal(coat.Pixels(), shape.Pixels(), [](Rgba paint, Rgba mask) { return paint.a <= mask.a; }));
 
     Script("tap Eraser\nstroke 200 960 900 960");
     EXPECT_EQ(coat.At(400, 470).a, 0);

@@ -40,7 +40,8 @@ TEST_F(BalloonSplatTest, ABalloonThatIsPoppedEarlyLeavesNoPaint) {
 }
 
 TEST_F(BalloonSplatTest, ASplashWhosePictureIsGonePaintsNothing) {
-    // The stamp button lets balloons out again while a picture ends, so some splash falls into every frame of the change.
+    // The stamp button lets balloons out again while a picture ends, so some splash falls into every frame of the
+    // change.
     Script("tap Done\ntap Stamp\nwait 1.6");
     auto& spawner = *StampColoring_BalloonSpawnner::Instance;
     for (int frame = 0; frame < 30; ++frame) {
@@ -85,8 +86,8 @@ TEST_F(BalloonKitTest, PicksAvoidWhatWasUsedAndAlwaysEnd) {
         size_t lengthAfter;
     };
     const Case cases[] = {
-        {{2, 0}, 4, true, 1, {1, 3}, 3},       {{2, 0, 1}, 3, false, 0, {0, 2}, 1}, {{0}, 1, false, 0, {0}, 1},
-        {{2, 0, 1}, 3, true, 2, {2}, 3},       {{2, 0, 1}, 3, true, 3, {0, 1, 2}, 4}, {{0, 1, 0}, 2, true, 2, {0, 1}, 3},
+        {{2, 0}, 4, true, 1, {1, 3}, 3},  {{2, 0, 1}, 3, false, 0, {0, 2}, 1},   {{0}, 1, false, 0, {0}, 1},
+        {{2, 0, 1}, 3, true, 2, {2}, 3},  {{2, 0, 1}, 3, true, 3, {0, 1, 2}, 4}, {{0, 1, 0}, 2, true, 2, {0, 1}, 3},
         {{1, 0}, 2, true, -1, {0, 1}, 1},
     };
     Start();
@@ -94,7 +95,8 @@ TEST_F(BalloonKitTest, PicksAvoidWhatWasUsedAndAlwaysEnd) {
         std::set<int> picks;
         for (int draw = 0; draw < 50; ++draw) {
             std::vector<int> used = test.used;
-            picks.insert(RandomFromListGetter::GetRandomNonRepetitiveNumber(used, test.count, test.special, test.relaxation));
+            picks.insert(
+                RandomFromListGetter::GetRandomNonRepetitiveNumber(used, test.count, test.special, test.relaxation));
             ASSERT_EQ(used.size(), test.lengthAfter);
         }
         EXPECT_EQ(picks, test.picks) << "case " << &test - cases;

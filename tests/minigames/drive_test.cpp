@@ -19,7 +19,9 @@ protected:
     /// With a scribble that reaches beyond the body on every side.
     void OpenLevel(const std::string& vehicle = "Car") {
         OpenDesign(vehicle);
-        Script("stroke 540 960 135 790 945 790 945 980 400 1230 135 1080 20 400 540 960\ntap Drive\nuntil DrawAndDriveLevelScreen");
+        Script(
+            "stroke 540 960 135 790 945 790 945 980 400 1230 135 1080 20 400 540 960\ntap Drive\nuntil "
+            "DrawAndDriveLevelScreen");
     }
     void Press(int finger, const char* pedal) { Play().Down(finger, Player::ScreenPositionOf(Named(pedal))); }
     void Jump() {
@@ -53,7 +55,8 @@ TEST_F(DriveTest, ZoomModeAndPressesOnControlsDrawNothingAndSavingUndoesTheZoom)
     EXPECT_TRUE(Input::IsMultiTouch());
     Input::Get().ReportScroll(10, {540, 960});
     Script("stroke 540 1000 540 700 540 440\ntap Zoom");
-    ASSERT_TRUE(Body().Get<PolygonCollider2D>()->Contains(Camera::Main().ScreenToWorld(Player::ScreenPositionOf(Named("BrushTool")))));
+    ASSERT_TRUE(Body().Get<PolygonCollider2D>()->Contains(
+        Camera::Main().ScreenToWorld(Player::ScreenPositionOf(Named("BrushTool")))));
     Script("tap BrushTool");
     EXPECT_FALSE(Input::IsMultiTouch());
     EXPECT_EQ(Body().ChildCount(), 1);
@@ -65,7 +68,8 @@ TEST_F(DriveTest, ZoomModeAndPressesOnControlsDrawNothingAndSavingUndoesTheZoom)
 TEST_F(DriveTest, RemovingTheLastLineDeletesTheFile) {
     for (const char* removal : {"tap Undo\ntap Undo", "tap Reset"}) {
         OpenDesign();
-        Script("stroke 500 960 600 960\nstroke 500 900 600 900\ntap Drive\nuntil DrawAndDriveLevelScreen\nopen CarDesign");
+        Script(
+            "stroke 500 960 600 960\nstroke 500 900 600 900\ntap Drive\nuntil DrawAndDriveLevelScreen\nopen CarDesign");
         ASSERT_EQ(Body().ChildCount(), 2);
         Script(removal);
         EXPECT_EQ(Body().ChildCount(), 0);
@@ -163,7 +167,8 @@ TEST_F(DriveTest, AVehicleThatComesDownOnAnObstacleWithNoJumpLeftGetsOffIt) {
 }
 
 TEST_F(DriveTest, ForwardWithAJumpNowAndThenAlwaysReachesTheFinish) {
-    const std::pair<const char*, float> drivers[] = {{"Car", 0.05f}, {"Bike", 0.7f}, {"Car", 1.9f}, {"Bike", 3.1f}, {"Car", 6}};
+    const std::pair<const char*, float> drivers[] = {
+        {"Car", 0.05f}, {"Bike", 0.7f}, {"Car", 1.9f}, {"Bike", 3.1f}, {"Car", 6}};
     for (const auto& [vehicle, secondsBetweenJumps] : drivers) {
         SCOPED_TRACE(fmt::format("{} {}", vehicle, secondsBetweenJumps));
         Start();

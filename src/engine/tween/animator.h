@@ -3,26 +3,34 @@
 #include <map>
 #include <string>
 
-#include "engine/tween/tween.h"
+#include "engine/core/component.h"
 
 namespace Quorlin {
 
-/// An object's named movements, of which one plays at a time.
+/// Named animations of an object, of which each layer plays one at a time.
 class Animator : public Component {
 public:
-    /// Each state starts a tween.
-    std::map<std::string, std::function<Job()>> m_States;
+    /// Starts the state's tween or routine.
+    using State = std::function<Job()>;
 
-    /// An unknown state changes nothing.
-    void Play(const std::string& state) {
-        const auto found = m_States.find(state);
-        if (found == m_States.end()) return;
-        m_Playing.Stop();
-        m_Playing = found->second();
+    /// Stops what the layer was playing. An unknown name changes nothing.
+    void Play(const std::string& stateName, int layer = 0) {
+        if (!m_States.contains(stateName)) return;
+        m_Layers[layer].job.Stop();
+        m_Layers[layer] = {stateName, m_States[stateName]()};
     }
+    /// Empty before the first `Play`; a state stays current after its animation has ended.
+    std::string CurrentState(int layer = 0) const { return m_Layers.contains(layer) ? m_Layers.at(layer).name : ""; }
+    static size_t StringToHash(std::string_view stateName) { return std::hash<std::string_view>()(stateName); }
+
+    std::map<std::string, State> m_States;
 
 private:
-    Job m_Playing;
+    struct Playing {
+        std::string name;
+        Job job;
+    };
+    std::map<int, Playing> m_Layers;
 };
 
 }  // namespace Quorlin

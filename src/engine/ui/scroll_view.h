@@ -19,7 +19,7 @@ public:
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
     /// Scrolls at once, and no further than needed, until `item` is wholly in view.
-    void Reveal(const Object& item);
+    virtual void Reveal(const Object& item);
 
     /// Pixels a second along the axis.
     float m_Velocity = 0;

@@ -5,7 +5,9 @@
 namespace Quorlin {
 namespace {
 
-void Pass(PointerClickHandler::Forward& forward, const PointerEvent& event) { forward.Raise(EventSystem::Selected(), {event.position, 0}); }
+void Pass(PointerClickHandler::Forward& forward, const PointerEvent& event) {
+    forward.Raise(EventSystem::Selected(), {event.position, 0});
+}
 
 }  // namespace
 
@@ -14,7 +16,8 @@ void ParticleColorHandler::SetColor(const Color& color) {
 }
 
 void ParticleColorHandler::SetColorWithAlpha(const Color& color) {
-    for (const auto& system : _particleSystems) system->SetStartColor(color.WithAlpha(system->m_Settings.colors.front().a));
+    for (const auto& system : _particleSystems)
+        system->SetStartColor(color.WithAlpha(system->m_Settings.colors.front().a));
 }
 
 void PointerClickHandler::OnPointerClick(const PointerEvent& event) {
@@ -151,14 +154,16 @@ void BalloonDataSetter::MakeOriginBalloonSpeed() const {
     if (balloonMainMovement) balloonMainMovement->MakeBalloonOriginSpeed();
 }
 
-void BalloonDataSetter::SetBalloonMovementData(bool canMove, BalloonDataSO::BalloonMoveDirection direction, float speed) const {
+void BalloonDataSetter::SetBalloonMovementData(bool canMove, BalloonDataSO::BalloonMoveDirection direction,
+                                               float speed) const {
     if (!balloonMainMovement) return;
     balloonMainMovement->SetBalloonMoveDirection(direction);
     balloonMainMovement->SetBalloonSpeed(speed);
     balloonMainMovement->SetCanMove(canMove);
 }
 
-void BalloonDataSetter::SetBalloonEffectData(bool canEffect, BalloonDataSO::BalloonEffectType type, float speed, float amplitude) const {
+void BalloonDataSetter::SetBalloonEffectData(bool canEffect, BalloonDataSO::BalloonEffectType type, float speed,
+                                             float amplitude) const {
     if (!balloonEffectDirection) return;
     balloonEffectDirection->SetBalloonEffectType(type);
     balloonEffectDirection->SetBalloonEffectSpeed(speed);

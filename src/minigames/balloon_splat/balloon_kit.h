@@ -112,7 +112,8 @@ public:
     void MultiplyBalloonSpeed(float multiplier) const;
     void MakeOriginBalloonSpeed() const;
     void SetBalloonMovementData(bool canMove, BalloonDataSO::BalloonMoveDirection direction, float speed) const;
-    void SetBalloonEffectData(bool canEffect, BalloonDataSO::BalloonEffectType type, float speed, float amplitude) const;
+    void SetBalloonEffectData(bool canEffect, BalloonDataSO::BalloonEffectType type, float speed,
+                              float amplitude) const;
 
     const Color& GetBalloonColor() const { return balloonColor; }
     const Color& GetBalloonPopEffectColor() const { return balloonPopEffectColor; }

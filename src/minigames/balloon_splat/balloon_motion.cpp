@@ -11,13 +11,15 @@ void BalloonMainMovement::SetBalloonSpeed(float speed) {
     balloonSpeed = speed;
 }
 
-void BalloonMainMovement::IncreaseSpeedOverTime(float startSpeed, float duration, float finalSpeed, bool takeFinalSpeedFromdefault, float speedMultiplier) {
+void BalloonMainMovement::IncreaseSpeedOverTime(float startSpeed, float duration, float finalSpeed,
+                                                bool takeFinalSpeedFromdefault, float speedMultiplier) {
     if (takeFinalSpeedFromdefault) {
         Log::Debug("balloonSpeedDefault : {}", balloonSpeed);
         finalSpeed = balloonSpeed;
     }
     balloonSpeed = startSpeed;
-    tween::Field(*this, *this, &BalloonMainMovement::balloonSpeed, finalSpeed * speedMultiplier, duration).SetEase(Ease::Linear);
+    tween::Field(*this, *this, &BalloonMainMovement::balloonSpeed, finalSpeed * speedMultiplier, duration)
+        .SetEase(Ease::Linear);
 }
 
 void BalloonMainMovement::Update() {
@@ -25,9 +27,11 @@ void BalloonMainMovement::Update() {
     constexpr Vec3 kAxes[] = {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}};
     const Vec2 direction = Owner().WorldRotation() * kAxes[static_cast<int>(balloonMoveDirection)];
     if (applyGravity) _verticalSpeed -= Time::Delta() * gravity;
-    const Vec2 position = Vec2(Owner().LocalPosition()) + (direction * balloonSpeed + Vec2{0, _verticalSpeed}) * Time::Delta();
+    const Vec2 position =
+        Vec2(Owner().LocalPosition()) + (direction * balloonSpeed + Vec2{0, _verticalSpeed}) * Time::Delta();
     Owner().SetLocalPosition({position, 0});
-    if (isStopLogic && ((isXBased && position.x > stopLocalPosXBased) || (isYBased && position.y > stopLocalPosYBased))) canMove = false;
+    if (isStopLogic && ((isXBased && position.x > stopLocalPosXBased) || (isYBased && position.y > stopLocalPosYBased)))
+        canMove = false;
 }
 
 void BalloonEffectDirection::SpeedModifierMethod(float multiplier) {
@@ -42,7 +46,8 @@ void BalloonEffectDirection::SetCanEffect(bool effect) {
 
 void BalloonEffectDirection::IncreaseAmplitudeOverTime(float duration, float finalAmplitude) {
     balloonEffectAmplitude = 0;
-    tween::Field(*this, *this, &BalloonEffectDirection::balloonEffectAmplitude, finalAmplitude, duration).SetEase(Ease::Linear);
+    tween::Field(*this, *this, &BalloonEffectDirection::balloonEffectAmplitude, finalAmplitude, duration)
+        .SetEase(Ease::Linear);
 }
 
 void BalloonEffectDirection::Start() {

@@ -23,7 +23,8 @@ public:
     void SetCanMove(bool move) { canMove = move; }
     void SetBalloonMoveDirection(Direction direction) { balloonMoveDirection = direction; }
     /// Ends at `speedMultiplier` times `finalSpeed` or, with the flag, times the present speed.
-    void IncreaseSpeedOverTime(float startSpeed, float duration, float finalSpeed, bool takeFinalSpeedFromdefault, float speedMultiplier);
+    void IncreaseSpeedOverTime(float startSpeed, float duration, float finalSpeed, bool takeFinalSpeedFromdefault,
+                               float speedMultiplier);
 
     bool canMove = false;
     Direction balloonMoveDirection = Direction::Top;

@@ -6,7 +6,8 @@
 
 namespace Quorlin {
 
-int RandomFromListGetter::GetRandomNonRepetitiveNumber(std::vector<int>& listSet, int maxLength, bool isSpecialCheckings, int lastElementsRelaxation) {
+int RandomFromListGetter::GetRandomNonRepetitiveNumber(std::vector<int>& listSet, int maxLength,
+                                                       bool isSpecialCheckings, int lastElementsRelaxation) {
     std::vector<int> avoided;
     if (std::ssize(listSet) < maxLength) {
         avoided = listSet;
@@ -24,7 +25,8 @@ int RandomFromListGetter::GetRandomNonRepetitiveNumber(std::vector<int>& listSet
     return listSet.emplace_back(free.empty() ? Random::Range(0, maxLength) : Random::Pick(free));
 }
 
-std::optional<std::vector<int>> RandomFromListGetter::GetLastNElementsListFromList(const std::vector<int>& originalList, int n) {
+std::optional<std::vector<int>> RandomFromListGetter::GetLastNElementsListFromList(const std::vector<int>& originalList,
+                                                                                   int n) {
     if (std::ssize(originalList) < n) {
         Log::Error("Original list does not have enough elements.");
         return std::nullopt;

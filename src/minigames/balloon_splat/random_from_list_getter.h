@@ -10,7 +10,8 @@ struct RandomFromListGetter {
     ///
     /// Once all are used a new cycle begins. It avoids the last pick or, with `isSpecialCheckings`, the last
     /// `lastElementsRelaxation` picks. When that leaves nothing, any index will do.
-    static int GetRandomNonRepetitiveNumber(std::vector<int>& listSet, int maxLength, bool isSpecialCheckings, int lastElementsRelaxation);
+    static int GetRandomNonRepetitiveNumber(std::vector<int>& listSet, int maxLength, bool isSpecialCheckings,
+                                            int lastElementsRelaxation);
 
     /// None, with an error in the log, when the list is shorter.
     static std::optional<std::vector<int>> GetLastNElementsListFromList(const std::vector<int>& originalList, int n);

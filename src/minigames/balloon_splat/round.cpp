@@ -38,7 +38,8 @@ void StampColoring_PopColoringManager::Start() {
 Routine StampColoring_PopColoringManager::ShowNewPicture() {
     constexpr float kPopInSeconds = 0.3f;
     co_await NextFrame();
-    const int index = RandomFromListGetter::GetRandomNonRepetitiveNumber(usedStampCanvasGoList, static_cast<int>(stampCanvasGOArray.size()), true, lastElementRelaxationForStampCanvas);
+    const int index = RandomFromListGetter::GetRandomNonRepetitiveNumber(
+        usedStampCanvasGoList, static_cast<int>(stampCanvasGOArray.size()), true, lastElementRelaxationForStampCanvas);
     Object& picture = stampCanvasGOArray.at(index).Instantiate(*colorObjectParent);
     currentColorObject = picture;
     stampObjectScript = picture.Get<StampObjectScript>();
@@ -130,7 +131,9 @@ void StampColoring_BalloonSpawnner::DestroyAllBalloons() const {
     }
 }
 
-void StampColoring_BalloonSplashHandler::Start() { StartRoutine(Splash(Owner().Get<StampColoringBalloonScript>()->GetBalloonColor())); }
+void StampColoring_BalloonSplashHandler::Start() {
+    StartRoutine(Splash(Owner().Get<StampColoringBalloonScript>()->GetBalloonColor()));
+}
 
 Routine StampColoring_BalloonSplashHandler::Splash(Color balloonEffectColor) {
     co_await Seconds(time);
@@ -138,7 +141,8 @@ Routine StampColoring_BalloonSplashHandler::Splash(Color balloonEffectColor) {
     if (const auto& picture = Game::Instance->stampObjectScript) {
         // The surface runs the stamp, so it outlives the balloon and ends with the picture.
         TapColoring& surface = *picture->tapColoringScript;
-        surface.StartRoutine(surface.XDSplashMethod(Camera::Main().WorldToScreen(Owner().LocalPosition()), balloonEffectColor));
+        surface.StartRoutine(
+            surface.XDSplashMethod(Camera::Main().WorldToScreen(Owner().LocalPosition()), balloonEffectColor));
     }
     m_Splashed.Raise();
 }

@@ -15,23 +15,25 @@ using Game = StampColoring_PopColoringManager;
 constexpr float kCameraSize = 8;
 constexpr const char* kFirstColor = "FD0000";
 
-/// Shows a drawing from pixels that are made once: a picture that pops in and pulses would be rasterised at size after size.
+/// Shows a drawing from pixels that are made once: a picture that pops in and pulses would be rasterised at size after
+/// size.
 SpriteRenderer& AddLayer(Object& object, const std::string& address, float sharpness, int order) {
     const Sprite drawing = LoadSprite(address);
     const auto longSide = static_cast<int>(drawing->PixelSize().y * sharpness);
     object.m_Scale /= sharpness;
-    return object.Add<SpriteRenderer>(Picture::FromBitmap(drawing->Name(), drawing->Rasterise(longSide)), Sorting{.order = order});
+    return object.Add<SpriteRenderer>(Picture::FromBitmap(drawing->Name(), drawing->Rasterise(longSide)),
+                                      Sorting{.order = order});
 }
 
 /// Three finishes of one drawing: its halo, the shape that takes the paint, and its lines above the paint.
 Template PictureTemplate(const std::string& address) {
     return {address.substr(address.find('/') + 1), [address](Object& picture) {
                 constexpr float kLargest = 1.1f;
-const float width = AddLayer(picture, address, 1, 0).Bounds().Width();
-AddLayer(picture.AddChild("Halo"), address + "Glow", 0.25f, -1);
-AddLayer(picture.AddChild("Lines"), address + "Lines", 1.3f, 2).m_Color = kWhite.WithAlpha(0.8f);
-const float screenWidth = Screen::Width() / Camera::Main().PixelsPerUnit(Screen::Height());
-picture.m_Scale = Vec3(std::min(kLargest, screenWidth / width));
+                const float width = AddLayer(picture, address, 1, 0).Bounds().Width();
+                AddLayer(picture.AddChild("Halo"), address + "Glow", 0.25f, -1);
+                AddLayer(picture.AddChild("Lines"), address + "Lines", 1.3f, 2).m_Color = kWhite.WithAlpha(0.8f);
+                const float screenWidth = Screen::Width() / Camera::Main().PixelsPerUnit(Screen::Height());
+                picture.m_Scale = Vec3(std::min(kLargest, screenWidth / width));
 
                 auto& surface = picture.Add<StampObjectScript>();
                 surface.tapColoringScript = picture.Add<TapColoring>();
@@ -50,10 +52,16 @@ Template BurstTemplate() {
                                   .spin = {-400, 400},
                                   .gravity = {0, -9},
                                   .additive = false};
-    const ParticleSettings wave{.sprite = LoadSprite("Particles/Ring"), .burst = 1, .lifetime = {0.3f, 0.3f}, .size = {1.8f, 1.8f}, .endScale = 2.6f, .fadeOut = 1};
+    const ParticleSettings wave{.sprite = LoadSprite("Particles/Ring"),
+                                .burst = 1,
+                                .lifetime = {0.3f, 0.3f},
+                                .size = {1.8f, 1.8f},
+                                .endScale = 2.6f,
+                                .fadeOut = 1};
     return {"Burst", [shreds, wave](Object& burst) {
- AddEffectSound(burst, "Sounds/Pop");
-                burst.Add<ParticleColorHandler>()._particleSystems = {burst.Add<ParticleSystem>(shreds), burst.Add<ParticleSystem>(wave)};
+                AddEffectSound(burst, "Sounds/Pop");
+                burst.Add<ParticleColorHandler>()._particleSystems = {burst.Add<ParticleSystem>(shreds),
+                                                                      burst.Add<ParticleSystem>(wave)};
             }};
 }
 
@@ -62,14 +70,16 @@ Template BalloonTemplate() {
                         string = LoadSprite("Balloon/String")](Object& balloon) {
                 auto& data = balloon.Add<BalloonDataSetter>();
                 data.balloonSpriteRenderer = balloon.Add<SpriteRenderer>(body, Sorting{SortingLayer::Foreground, 1});
-                data.threadSpriteRenderer = balloon.AddChild("String", Vec3{0, -1.8f, 0}).Add<SpriteRenderer>(string, Sorting{SortingLayer::Foreground, 0});
+                data.threadSpriteRenderer = balloon.AddChild("String", Vec3{0, -1.8f, 0})
+                                                .Add<SpriteRenderer>(string, Sorting{SortingLayer::Foreground, 0});
                 balloon.AddChild("Shine").Add<SpriteRenderer>(shine, Sorting{SortingLayer::Foreground, 1});
                 balloon.Add<CircleCollider2D>(0.8f);
                 balloon.Add<StampColoringBalloonScript>().balloonSR = data.balloonSpriteRenderer;
 
                 data.balloonTapHandler = balloon.Add<BalloonTapHandler>();
                 data.balloonTapHandler->popEffectPrefab = burst;
-                balloon.Add<StampColoring_BalloonSplashHandler>().m_Splashed.Subscribe(*data.balloonTapHandler, &BalloonTapHandler::PlayPopEffect);
+                balloon.Add<StampColoring_BalloonSplashHandler>().m_Splashed.Subscribe(
+                    *data.balloonTapHandler, &BalloonTapHandler::PlayPopEffect);
             }};
 }
 
@@ -116,8 +126,10 @@ void BuildBalloonSplatScene(Scene& scene) {
     game.m_TopPanel = screen.top.panel;
     game.colorObjectParent = scene.Add("Pictures", Vec3{0, 0.3f, 0});
     const Catalogue& catalogue = Catalogue::Get();
-    for (const std::string& address : catalogue.AddressesLabelled("BalloonPictures")) game.stampCanvasGOArray.push_back(PictureTemplate(address));
-    for (const std::string& address : catalogue.AddressesLabelled("BalloonStamps")) game.stamp_Sprites.push_back(LoadSprite(address));
+    for (const std::string& address : catalogue.AddressesLabelled("BalloonPictures"))
+        game.stampCanvasGOArray.push_back(PictureTemplate(address));
+    for (const std::string& address : catalogue.AddressesLabelled("BalloonStamps"))
+        game.stamp_Sprites.push_back(LoadSprite(address));
     game.lastElementRelaxationForStampCanvas = 2;
     game.eraserSprite = LoadSprite("Balloon/Eraser");
 

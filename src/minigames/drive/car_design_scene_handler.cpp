@@ -32,7 +32,9 @@ void CarDesignSceneHandler::Start() {
     }
 }
 
-Path CarDesignSceneHandler::LineFileOf(const std::string& carName) { return Application::DataFolder() / (carName + "LineData.txt"); }
+Path CarDesignSceneHandler::LineFileOf(const std::string& carName) {
+    return Application::DataFolder() / (carName + "LineData.txt");
+}
 
 void CarDesignSceneHandler::LoadLineData(const std::string& carName) {
     const auto file = SaveFile::Read(LineFileOf(carName));

@@ -12,7 +12,8 @@ namespace {
 struct Hill {
     float middle, halfWidth, height;
 };
-constexpr Hill kHills[] = {{-42, 13, 1.8f}, {10, 12, -1.5f}, {34, 12, 1.8f}, {86, 18, 3}, {140, 11, 1.5f}, {162, 11, -1.4f}, {212, 16, 2.5f}};
+constexpr Hill kHills[] = {{-42, 13, 1.8f}, {10, 12, -1.5f},  {34, 12, 1.8f}, {86, 18, 3},
+                           {140, 11, 1.5f}, {162, 11, -1.4f}, {212, 16, 2.5f}};
 /// On the flats between the hills, with room to land behind each.
 constexpr float kObstacles[] = {-16, 56, 116, 184};
 constexpr float kPuddles[] = {-58, -30, -4, 24, 46, 72, 100, 130, 152, 172, 200, 228};
@@ -88,7 +89,8 @@ void AddCoinRow(Object& road, float from) {
         const float x = from + static_cast<float>(i) * kSpacing;
         float arch = 0;
         for (const float obstacle : kObstacles) arch = std::max(arch, 1 - std::pow((x - obstacle) / kArchReach, 2.0f));
-        MakeTrigger(AddPicture(road, "Drive/Coin", OverRoad(x, kHeight + arch * kArchHeight), kPickUp).Owner(), CollectibleScript::kTag, 0.6f);
+        MakeTrigger(AddPicture(road, "Drive/Coin", OverRoad(x, kHeight + arch * kArchHeight), kPickUp).Owner(),
+                    CollectibleScript::kTag, 0.6f);
     }
 }
 
@@ -99,7 +101,8 @@ BoxCollider2D& AddWall(Object& road, std::string name, float x) {
 }
 
 /// A layer that goes along with `share` of the camera's movement. `add` is called every `spacing` over its length.
-Object& AddLayer(Scene& scene, Object& player, std::string name, float share, float spacing, const std::function<void(Object&, float)>& add) {
+Object& AddLayer(Scene& scene, Object& player, std::string name, float share, float spacing,
+                 const std::function<void(Object&, float)>& add) {
     constexpr float kOverhang = 16;
     Object& layer = scene.Add(std::move(name), player.Position() + Vec3{0, 1, 0});
     layer.Add<Parallax>(player, 1 + share);
@@ -126,16 +129,19 @@ void AddRoad(Scene& scene, SplatScript& splats) {
     for (int x = kRoadStart; x <= kRoadEnd; ++x) surface.m_Points.push_back(OverRoad(static_cast<float>(x), 0));
 
     splats.defaultSplat = LoadSprite("Drive/PaintDrop");
-    for (const std::string& ink : Catalogue::Get().AddressesLabelled("DriveInks")) splats.inksprites.push_back(LoadSprite(ink));
+    for (const std::string& ink : Catalogue::Get().AddressesLabelled("DriveInks"))
+        splats.inksprites.push_back(LoadSprite(ink));
     for (const float x : kPuddles) {
         Object& splat = AddPicture(road, "Drive/PaintDrop", OverRoad(x, 0.45f), kPickUp, 0.6f).Owner();
         MakeTrigger(splat, SplatScript::kTag, 0.8f);
         splats.splats.emplace_back(splat);
     }
-    for (size_t i = 0; i < std::size(kObstacles); ++i) AddObstacle(road, kObstacles[i], i % 2 == 0 ? "Drive/Block" : "Drive/Drum", splats);
+    for (size_t i = 0; i < std::size(kObstacles); ++i)
+        AddObstacle(road, kObstacles[i], i % 2 == 0 ? "Drive/Block" : "Drive/Drum", splats);
     for (const float x : kCoinRows) AddCoinRow(road, x);
     for (int x = -65; x < kFinishX - 5; x += 11) {
-        Object& flower = AddPicture(road, "Stickers/Flower", OverRoad(static_cast<float>(x), 0.9f), kRoadside, 0.3f).Owner();
+        Object& flower =
+            AddPicture(road, "Stickers/Flower", OverRoad(static_cast<float>(x), 0.9f), kRoadside, 0.3f).Owner();
         MakeTrigger(flower, CheckPrefabCollision::kRoadPrefabTag, 5);
     }
 
@@ -153,7 +159,8 @@ void AddBackground(Scene& scene, Object& player) {
     Dice dice(7);
     Object& sky = AddLayer(scene, player, "Sky", 0.98f, 0.5f, [&](Object& layer, float x) {
         const Vec2 place{x, dice.Range(4.0f, 13.5f)};
-        AddPicture(layer, "Particles/Sparkle", place, kStars, dice.Range(0.3f, 0.8f)).m_Color = Color::Hex(0xd9ccff, 0.8f);
+        AddPicture(layer, "Particles/Sparkle", place, kStars, dice.Range(0.3f, 0.8f)).m_Color =
+            Color::Hex(0xd9ccff, 0.8f);
     });
     AddPicture(sky, "Stickers/Moon", {5.5f, 9.3f}, kStars, 0.75f);
 
@@ -161,7 +168,8 @@ void AddBackground(Scene& scene, Object& player) {
         AddPicture(layer, "Drive/Mountain", {x, dice.Range(0.6f, 3.0f)}, kMountains);
     });
     AddLayer(scene, player, "Clouds", 0.78f, 10, [&](Object& layer, float x) {
-        AddPicture(layer, "Stickers/Cloud", {x + 4, dice.Range(6.5f, 9.0f)}, kClouds, 0.7f).m_Color = Color::Hex(0xc8c0e8);
+        AddPicture(layer, "Stickers/Cloud", {x + 4, dice.Range(6.5f, 9.0f)}, kClouds, 0.7f).m_Color =
+            Color::Hex(0xc8c0e8);
     });
 
     int plot = 0;
@@ -171,7 +179,8 @@ void AddBackground(Scene& scene, Object& player) {
     });
     const Vec2 meadow{2 * (kRoadEnd - kRoadStart), 10};
     village.AddChild("Meadow", Vec3{0, -1 - meadow.y / 2, 0})
-        .Add<ShapeRenderer>(meadow, ShapeStyle{.fill = Color::Hex(0x10224a)}, Sorting{SortingLayer::Background, kMeadow});
+        .Add<ShapeRenderer>(meadow, ShapeStyle{.fill = Color::Hex(0x10224a)},
+                            Sorting{SortingLayer::Background, kMeadow});
 }
 
 }  // namespace Quorlin::course

@@ -43,9 +43,11 @@ void BuildCarDesignScene(Scene& scene) {
 
     auto& colors = kit::Strip::Create(screen.bottom.AddTool("Color"));
     colors.AddBrushColors(AllColorNames(), kRainbow);
-    colors.m_ColorChosen.Subscribe(handler, [&handler](const std::string& name) { handler.SelectColor(*LoadMaterial(name)); });
+    colors.m_ColorChosen.Subscribe(handler,
+                                   [&handler](const std::string& name) { handler.SelectColor(*LoadMaterial(name)); });
     handler.initialLineMat = *LoadMaterial(kRainbow);
-    handler.m_BrushSizeSlider = kit::AddSlider(screen.bottom.AddTool("BrushSize"), "BrushSize", Anchors::Fill(), "Squiggle", kThinnestLine, kWidestLine, kFirstLine);
+    handler.m_BrushSizeSlider = kit::AddSlider(screen.bottom.AddTool("BrushSize"), "BrushSize", Anchors::Fill(),
+                                               "Squiggle", kThinnestLine, kWidestLine, kFirstLine);
     handler.m_BrushSizeSlider->m_OnValueChanged.Subscribe(handler, &Handler::ChangeWidth);
     handler.initialLineWidth = kFirstLine;
     handler.playBtn = screen.bottom.AddButton("Drive", "Play", theme::kGreen);

@@ -25,11 +25,13 @@ void DrawLine::Awake() {
 
 void DrawLine::Update() {
     // A vehicle that was zoomed in on reaches under the tool bars.
-    if (Owner().Get<Quorlin::Zoom>()->IsEnabled() || !Input::PointerHeld() || EventSystem::IsPointerOver({Layer::UI})) return;
+    if (Owner().Get<Quorlin::Zoom>()->IsEnabled() || !Input::PointerHeld() || EventSystem::IsPointerOver({Layer::UI}))
+        return;
     const Vec2 point = Camera::Main().ScreenToWorld(Input::PointerPosition());
     if (!IsOnBody(point)) return;
     if (Input::PointerWentDown()) CreateLine(point);
-    if (currentLine && glm::distance(point, currentLine->Get<EdgeCollider2D>()->m_Points.back()) > kShortestMove) AddPoint(point);
+    if (currentLine && glm::distance(point, currentLine->Get<EdgeCollider2D>()->m_Points.back()) > kShortestMove)
+        AddPoint(point);
 }
 
 void DrawLine::CreateLine(Vec2 point) {

@@ -32,7 +32,8 @@ void ShowLinesAsOnePicture(Object& body) {
     camera.m_OrthographicSize = kSide / Picture::kPixelsPerUnit / 2;
     camera.m_Background = kClear;
     camera.m_CullingMask = {kOnlyTheLines};
-    drawing.Add<SpriteRenderer>(Picture::FromBitmap("Drawing", Renderer::Render(camera, {kSide, kSide})), Sorting{SortingLayer::Foreground, 0});
+    drawing.Add<SpriteRenderer>(Picture::FromBitmap("Drawing", Renderer::Render(camera, {kSide, kSide})),
+                                Sorting{SortingLayer::Foreground, 0});
     camera.Destroy();
     for (const auto& line : lines) line->Get<LineRenderer>()->SetEnabled(false);
 }
@@ -52,9 +53,12 @@ void LevelManager::Start() {
             Log::Debug("LevelManager({}, {}, {})", places[i].x, places[i].y, places[i].z);
             line.SetLocalPosition(places[i]);
         }
-        // A line inside the body can meet nothing that the body has not met first, and a scribble's thousands of crossing edges are slow to simulate.
+        // A line inside the body can meet nothing that the body has not met first, and a scribble's thousands of
+        // crossing edges are slow to simulate.
         auto& edge = *line.Get<EdgeCollider2D>();
-        const auto isInside = [&](Vec2 point) { return CarBody->Get<Collider2D>()->Contains(Apply(line.LocalToWorld(), point)); };
+        const auto isInside = [&](Vec2 point) {
+            return CarBody->Get<Collider2D>()->Contains(Apply(line.LocalToWorld(), point));
+        };
         edge.SetEnabled(!std::ranges::all_of(edge.m_Points, isInside));
     }
     ShowLinesAsOnePicture(*CarBody);

@@ -17,7 +17,8 @@ Object& AddPlayer(Scene& scene) {
     Object& player = scene.Add("Player", Vec3{course::kStartX, course::RoadHeight(course::kStartX) + rideHeight, 0});
     player.m_Scale = Vec3(PlayerScript::kScale);
     for (const Vec2 axle : {vehicles::kFrontAxle, vehicles::kRearAxle}) {
-        player.Add<CircleCollider2D>(vehicles::kWheelRadius / PlayerScript::kScale).m_Offset = axle / PlayerScript::kScale;
+        player.Add<CircleCollider2D>(vehicles::kWheelRadius / PlayerScript::kScale).m_Offset =
+            axle / PlayerScript::kScale;
     }
     // A slippery keel fills the gap between the wheels, in which an obstacle's corner would catch.
     constexpr Vec2 kKeelSize{vehicles::kFrontAxle.x - vehicles::kRearAxle.x, 0.9f};
@@ -42,14 +43,17 @@ Label& AddCoinCount(Object& parent, const Anchors& rect) {
 }
 
 void AddPedals(Object& parent, PlayerScript& player) {
-    const auto add = [&](const char* name, Vec2 corner, Vec2 offset, const Color& edge, void (PlayerScript::*press)()) -> Button& {
+    const auto add = [&](const char* name, Vec2 corner, Vec2 offset, const Color& edge,
+                         void (PlayerScript::*press)()) -> Button& {
         Button& pedal = kit::AddRoundButton(parent, name, kit::ButtonAt(corner, offset, kPedalSize), name, edge);
         pedal.m_OnPress.Subscribe(player, press);
         return pedal;
     };
     add("Jump", Anchor::kBottomLeft, {155, 200}, theme::kYellow, &PlayerScript::Jump);
-    add("Reverse", Anchor::kBottomRight, {-415, 200}, theme::kOrange, &PlayerScript::Reverse).m_OnRelease.Subscribe(player, &PlayerScript::Brake);
-    add("Forward", Anchor::kBottomRight, {-155, 200}, theme::kGreen, &PlayerScript::Forward).m_OnRelease.Subscribe(player, &PlayerScript::Brake);
+    add("Reverse", Anchor::kBottomRight, {-415, 200}, theme::kOrange, &PlayerScript::Reverse)
+        .m_OnRelease.Subscribe(player, &PlayerScript::Brake);
+    add("Forward", Anchor::kBottomRight, {-155, 200}, theme::kGreen, &PlayerScript::Forward)
+        .m_OnRelease.Subscribe(player, &PlayerScript::Brake);
 }
 
 void AddFinishPanel(Object& canvas, PlayerScript& player) {
@@ -103,7 +107,8 @@ void BuildDriveLevelScene(Scene& scene) {
     Object& canvas = Canvas::Create("Canvas");
     Object& controls = kit::AddSafeArea(canvas);
     AddPedals(controls, player);
-    vehicle.Add<CollectibleScript>().CollectibleValue = AddCoinCount(controls, Anchors::At(Anchor::kTopRight, {-160, -106}, {260, 130}));
+    vehicle.Add<CollectibleScript>().CollectibleValue =
+        AddCoinCount(controls, Anchors::At(Anchor::kTopRight, {-160, -106}, {260, 130}));
     AddFinishPanel(canvas, player);
     // Over the finish panel's veil: back is always at the top left.
     kit::TopBar(kit::AddSafeArea(canvas), -theme::kBannerRoom).Add("Back", level, &LevelManager::GoBack);

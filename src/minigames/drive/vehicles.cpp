@@ -28,8 +28,9 @@ Object& AddVehicle(Object& parent, const std::string& kind, const char* bodyName
 }  // namespace
 
 void Add(Object& parent, VehicleChoice& choice) {
-    choice.CarBody = AddVehicle(parent, "Car", DrawLine::kCarBody,
-                                {{-2.15f, -0.95f}, {2.15f, -0.95f}, {2.15f, 0.15f}, {0.65f, 1.45f}, {-1.35f, 1.45f}, {-2.15f, 0.7f}});
+    choice.CarBody = AddVehicle(
+        parent, "Car", DrawLine::kCarBody,
+        {{-2.15f, -0.95f}, {2.15f, -0.95f}, {2.15f, 0.15f}, {0.65f, 1.45f}, {-1.35f, 1.45f}, {-2.15f, 0.7f}});
     choice.BikeBody = AddVehicle(parent, "Bike", DrawLine::kBikeBody,
                                  {{-2.15f, -0.95f}, {2.15f, -0.95f}, {2.15f, 0}, {1.5f, 1.5f}, {-2.15f, 1.5f}});
     choice.Car = choice.CarBody->Parent();

@@ -1,5 +1,6 @@
 #include "minigames/tracing/game_scene_controller.h"
 
+#include "ads/ad_facade.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -96,6 +97,7 @@ void GameSceneController::SaveTrails() const {
 
 void GameSceneController::GoBack() {
     if (std::exchange(m_Leaving, true)) return;
+    ADSHandler::DESTROY_BANNER_AD();
     SaveTrails();
     const std::string& previous = AppDataHandler::PREVIOUS_SCENE;
     Scenes::Load(previous.empty() ? AppData::CategorySelectionScreen : previous);

@@ -14,6 +14,11 @@ constexpr const char* kGranted = "Granted";
 void DesktopSettings::Read(SettingsFile& file) {
     file.ReadChoice("device.photo_permission", photoAccess, {"ask", "denied"});
     file.ReadChoice("device.ar", ar, {"ready", "unsupported", "needs-install"});
+    constexpr float kLargestInset = 200;
+    file.Read("device.insets.left", insetsBottomLeft.x, 0, kLargestInset);
+    file.Read("device.insets.bottom", insetsBottomLeft.y, 0, kLargestInset);
+    file.Read("device.insets.right", insetsTopRight.x, 0, kLargestInset);
+    file.Read("device.insets.top", insetsTopRight.y, 0, kLargestInset);
 }
 
 std::optional<std::string> DesktopGallery::InsertImage(const Bitmap& picture, const std::string& title,

@@ -17,6 +17,9 @@ struct DesktopSettings {
 
     PhotoAccess photoAccess = PhotoAccess::Ask;
     Ar ar = Ar::Ready;
+    /// What a pretend notch and system bars cover, in logical pixels.
+    Vec2 insetsBottomLeft{0, 0};
+    Vec2 insetsTopRight{0, 0};
 };
 
 /// PNG files in a folder, named after the last part of their titles.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/service.h"
+
+namespace Quorlin {
+
+/// The activity chooser. It offers drawing in the air where the device can do it, and asks for a rating after every
+/// fifth launch.
+class CategorySelectionScreen : public Component {
+public:
+    /// Launches the activity of that name, such as "Blank"; an unknown name does nothing.
+    void SelectCategory(std::string_view category);
+    /// Makes `tile` the tile of the activity of that name.
+    void SetTile(std::string_view category, Object& tile);
+
+    /// The answers to the question whether to install the AR runtime.
+    void InstallARCore();
+    void CloseARPopup();
+    /// Gives up waiting for the installation.
+    void ClosePleaseWaitPopup();
+    void BackButtonPressed();
+
+    Handle<Object> m_BlankColoringPagePanel, m_ColoringPagePanel, m_MagicalColoringPagePanel, m_DrawAndDrivePanel,
+        m_VozizoviPanel, m_TrailPanel, m_SpiralMandalaPanel, m_Balloonsplat, m_ARPanel, m_WiggelLine, m_Dottedline,
+        m_GridMultiPanel;
+    Handle<Object> m_BackButton;
+    Handle<Object> m_ARInstallPermissionPanel;
+    Handle<Object> m_ARInstallPermissionPopup;
+    Handle<Object> m_ARPleaseWaitPanel;
+    Handle<Object> m_ARYesButton, m_ARNoButton;
+    Handle<Object> panel;
+
+    /// Launches in this run.
+    static inline int GameNumber = 0;
+
+private:
+    struct Activity;
+    static inline const ResetEachRun kReset{GameNumber};
+
+    static const Activity* Find(std::string_view category);
+    void Start() override { StartRoutine(Open()); }
+    Routine Open();
+    void HideTilesThatNeedAr();
+    void Choose(const Activity& activity);
+    void AskToInstall();
+    Routine Install();
+
+    Job m_Install;
+};
+
+/// A chooser tile for an activity that is neither counted nor reported.
+class ExtraActivityTile : public Component {
+public:
+    ExtraActivityTile(std::string mainCategory, std::string scene)
+        : m_MainCategory(std::move(mainCategory)), m_Scene(std::move(scene)) {}
+
+    void Open();
+
+private:
+    std::string m_MainCategory;
+    std::string m_Scene;
+};
+
+}  // namespace Quorlin

@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+
+#include "drawing/game_scene_handler.h"
+#include "engine/core/text.h"
+#include "frame/save_screenshot.h"
+#include "support/app_test_fixture.h"
+
+namespace Quorlin {
+namespace {
+
+const std::string kOpenBlank = "page Blank - BlankPage 1\nopen GameScene\n";
+const std::string kStroke = "stroke 640 1100 700 1200 760 1180 800 1300\nwait 0.3\n";
+const std::string kSave = "tap Back\nwait 1.1\ntap No\n";
+
+class GameSceneTest : public AppTest {
+protected:
+    static SceneData Drawing() { return The<Page>().Snapshot(); }
+    Path JsonPath() const { return DataFolder() / "Category_Blank/BlankPage 1.json"; }
+    Path ThumbnailPath() const { return DataFolder() / "Category_Blank/BlankPage 1.png"; }
+    void Finish() {
+        Script("tap Finish\nwait 0.5");
+        Play().WaitFor([] { return EventSystem::Current().IsEnabled(); }, "the replay's end");
+        Script("wait 0.6");
+    }
+};
+
+TEST_F(GameSceneTest, EachCountDrawsItsCopiesInTheSameFrameAndMirrorModeAPair) {
+    const Vec2 center{540, 960}, finger{640, 1300};
+    Script(kOpenBlank);
+    for (int count = 1; count <= 8; ++count) {
+        Script("down 0 560 1200\nmove 0 640 1300");
+        const Bitmap shot = Play().Shot();
+        const int step = 360 / count;
+        for (int copy = 0; copy < count; ++copy) {
+            EXPECT_GT(BrightnessNear(shot, Rotated(finger, static_cast<float>(-copy * step), center)), 250) << count;
+            EXPECT_EQ(
+                BrightnessNear(
+                    shot, Rotated(finger, static_cast<float>(step) * (0.5f - static_cast<float>(copy + 1)), center)),
+                0)
+                << count;
+        }
+        Script("up 0\ntap Undo\ntap LineCount");
+    }
+    Script("tap LineCount\ntap LineCount\ntap Mirror\nstroke 640 1300");
+    const Bitmap shot = Play().Shot();
+    EXPECT_GT(BrightnessNear(shot, finger), 250);
+    EXPECT_GT(BrightnessNear(shot, {440, 1300}), 250);
+    EXPECT_EQ(Drawing().mandalaLinesData.at(0).trailData.size(), 2u);
+}
+
+TEST_F(GameSceneTest, PlainColoursAreNeonTubesInTheirGammaEncodedHue) {
+    const std::array<uint32_t, 11> hues{0xff0000, 0xff4700, 0xffff2b, 0xb8ff2b, 0x00ff00, 0x2bffff,
+                                        0x2b34ff, 0x7500ff, 0xff00ff, 0xff0072, 0xffffff};
+    Script(kOpenBlank);
+    for (size_t i = 0; i < hues.size(); ++i) {
+        Script(fmt::format("tap {0}\nstroke 300 {1} 540 {1} 800 {1}", kPlainColors[i].name, 600 + 80 * i));
+    }
+    Script("wait 0.6");
+    const Bitmap shot = Play().Shot();
+    for (size_t i = 0; i < hues.size(); ++i) {
+        const Vec2 axis(540, 600 + 80 * i);
+        const Rgba core = PixelAt(shot, axis), body = PixelAt(shot, axis + Vec2{0, 9.5f}),
+                   hue = Color::Hex(hues[i]).ToRgba();
+        EXPECT_GT(std::min({core.r, core.g, core.b}), 220) << i;
+        EXPECT_LE(std::max({std::abs(body.r - hue.r), std::abs(body.g - hue.g), std::abs(body.b - hue.b)}), 2) << i;
+        EXPECT_THAT(BrightnessNear(shot, axis + Vec2{0, 18}, 0), testing::AllOf(testing::Gt(20), testing::Lt(140)))
+            << i;
+        EXPECT_EQ(PixelAt(shot, axis + Vec2{0, 18}), PixelAt(shot, axis + Vec2{100, 18})) << "a bead at the joint";
+    }
+}
+
+TEST_F(GameSceneTest, EachKindOfPageHasItsControlsItsFolderAndItsWayBack) {
+    struct Case {
+        std::string page;
+        size_t trails;
+        bool outline, lineCount, mirror, stickers;
+        std::string file, back;
+    };
+    const std::vector<Case> cases{
+        {"Blank - BlankPage 2", 1, false, true, true, true, "Category_Blank/BlankPage 2", "BlankPagesSelectionScreen"},
+        {"MagicalColoring SpiralMandala SpiralPage 1", 8, false, true, false, false,
+         "Category_SpinMandala/SpiralPage 1", "SpiralSelectionScreen"},
+        {"MagicalColoring - MagicalColoring1", 8, true, true, false, true, "Category_MagicalColoring/MagicalColoring1",
+         "ColoringPagesSelectionScreen"},
+        {"MirrorSprites - MirrorSprites1", 2, true, false, false, true, "Category_MirrorSprites/MirrorSprites1",
+         "ColoringPagesSelectionScreen"},
+        {"Animal - Animal3", 1, true, false, false, true, "Category_Animal/Animal3", "ColoringPagesSelectionScreen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Script("page " + c.page + "\nopen GameScene\n" + kStroke);
+        EXPECT_EQ(Drawing().mandalaLinesData.at(0).trailData.size(), c.trails);
+        EXPECT_EQ(The<GameSceneHandler>().m_Outline->m_Sprite != nullptr, c.outline);
+        EXPECT_EQ(World::Find("LineCount") != nullptr, c.lineCount);
+        EXPECT_EQ(World::Find("Mirror") != nullptr, c.mirror);
+        EXPECT_EQ(World::Find("StickerTool") != nullptr, c.stickers);
+        Script("tap Back\nwait 0.1\ntap Yes\nuntil " + c.back);
+        EXPECT_TRUE(Files::Exists(DataFolder() / (c.file + ".json")) &&
+                    Files::Exists(DataFolder() / (c.file + ".png")));
+        EXPECT_FALSE(Input::IsMultiTouch());
+    }
+}
+
+TEST_F(GameSceneTest, ARestingFingerDrawsAnArcOnASpinningPage) {
+    Script("page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene\ndown 0 780 960\nwait 1\nup 0");
+    const auto points = Drawing().mandalaLinesData.at(0).trailData.at(0).positions;
+    for (const Vec3 point : points) EXPECT_NEAR(glm::length(point), 2, 1e-3);
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(points.front(), points.back()) / 4)), WheelManager::rotSpeed, 2);
+}
+
+TEST_F(GameSceneTest, APageLooksTheSameInTheNextRunAndItsFilesHaveTheirForm) {
+    Script(kOpenBlank + kStroke +
+           "tap LineCount\ntap LineCount\ntap FF6502\nstroke 500 900 300 700 700 800\ntap Mirror\ntap "
+           "GradientOcean\nstroke 400 1300 450 600\n");
+    Script("tap StickerTool\ntap Sticker 3\nstroke 540 960 400 1000\ntap ColorTool\ntap Rainbow\n" + kSave + "wait 2");
+    const auto pageOf = [](const Bitmap& shot) {
+        Bitmap middle({540, 620});
+        middle.Overlay(shot, {0, -120});
+        return middle;
+    };
+    const Bitmap drawn = pageOf(Play().Shot());
+    const SceneData records = Drawing();
+    Start();
+    Script(kOpenBlank);
+    EXPECT_EQ(Drawing(), records);
+    EXPECT_LE(Difference(drawn, pageOf(Play().Shot())), 3);
+
+    JsonValue::Parse(*Files::Read(JsonPath()), [](JsonValue root) {
+        using testing::ElementsAre;
+        EXPECT_THAT(root.Keys(), ElementsAre("mandalaLinesData", "stickerData"));
+        const JsonValue group = root["mandalaLinesData"].Items().at(1);
+        EXPECT_THAT(group.Keys(), ElementsAre("parentName", "trailData"));
+        EXPECT_EQ(group["parentName"].AsString(), "Lines_1");
+        EXPECT_THAT(group["trailData"].Items().at(2).Keys(),
+                    ElementsAre("trailName", "trailColor", "prefabName", "objectPosition", "color", "widthMultiplier",
+                                "positions", "intensity"));
+        EXPECT_THAT(root["stickerData"].Items().at(0).Keys(), ElementsAre("spriteName", "position", "scale"));
+    });
+    const Bitmap thumbnail = *Bitmap::Decode(*Files::Read(ThumbnailPath()));
+    EXPECT_EQ(thumbnail.Dimensions(), Size(512, 512));
+    EXPECT_EQ(thumbnail.At(500, 500).a, 0);
+    // The first stroke's second point, seen through the thumbnail's offset.
+    EXPECT_EQ(thumbnail.At(335, 122).a, 255);
+}
+
+TEST_F(GameSceneTest, AReplayGivesTheSameStrokesWhateverModeIsOnAndEvenWhenTheSaveFails) {
+    Script(kOpenBlank + "tap LineCount\ntap LineCount\n" + kStroke + "tap Mirror\n" + kStroke +
+           "tap StickerTool\ntap Sticker 1");
+    const SceneData before = Drawing();
+    Finish();
+    EXPECT_EQ(Drawing(), before);
+
+    Script("tap Undo");
+    const SceneData newer = Drawing();
+    const auto olderThumbnail = Files::Read(ThumbnailPath());
+    Files::CreateFolder(JsonPath().parent_path() / ".saving.tmp");
+    Finish();
+    EXPECT_TRUE(TookProblem("Cannot write"));
+    EXPECT_EQ(Drawing(), newer);
+    EXPECT_EQ(PageFile::OfSelectedPage().Load(), before);
+    EXPECT_EQ(Files::Read(ThumbnailPath()), olderThumbnail);
+}
+
+TEST_F(GameSceneTest, StickersAloneAreSavedAnEmptyPageKeepsItsFileAndResetDeletesIt) {
+    Script(kOpenBlank + "tap StickerTool\ntap Sticker 1\n" + kSave + "tap DeleteSticker\n" + kSave);
+    EXPECT_EQ(PageFile::OfSelectedPage().Load().value().stickerData.size(), 1u);
+    Script("tap Reset");
+    EXPECT_TRUE(FilesIn(JsonPath().parent_path()).empty());
+}
+
+TEST_F(GameSceneTest, ADamagedPageIsSetAsideAndTheSceneWorks) {
+    Script(kOpenBlank + kStroke + "tap StickerTool\ntap Sticker 1\n" + kSave);
+    const std::string good = *Files::Read(JsonPath());
+    const std::vector<std::string> damaged{
+        "",
+        good.substr(0, good.size() / 2),
+        std::string(200'000, '['),
+        ReplaceAll(good, "\"Rainbow\"", "\"Mauve\""),
+        ReplaceAll(good, "\"Rainbow\"", "\"../Gradient\""),
+        ReplaceAll(good, "\"Star\"", "\"../../Star\""),
+        ReplaceAll(good, "\"widthMultiplier\": 0.4", "\"widthMultiplier\": 1e60"),
+        ReplaceAll(good, "\"widthMultiplier\": 0.4", "\"widthMultiplier\": \"wide\""),
+        R"({"mandalaLinesData": [{"parentName": "Lines_0", "trailData": []}], "stickerData": []})",
+    };
+    for (const std::string& text : damaged) {
+        WriteFile(JsonPath(), text);
+        Script(kOpenBlank + kStroke);
+        EXPECT_TRUE(TookProblem("is damaged"));
+        EXPECT_EQ(The<Page>().GroupCount(), 1);
+    }
+    EXPECT_EQ(std::ranges::count(FilesIn(JsonPath().parent_path()), ".damaged", &Path::extension), std::ssize(damaged));
+
+    WriteFile(ThumbnailPath(), "no picture");
+    EXPECT_FALSE(SaveScreenshot::GetInstance().Load("Category_Blank", "BlankPage 1"));
+    EXPECT_TRUE(TookProblem("it is no picture"));
+    WriteFile(ThumbnailPath(), Bitmap({30, 20}).EncodePng());
+    EXPECT_EQ(SaveScreenshot::GetInstance().Load("Category_Blank", "BlankPage 1")->PixelSize(), Vec2(30, 20));
+}
+
+TEST_F(GameSceneTest, StickersAreDraggedPinchedWithinLimitsAndDeletedMostRecentlyTouchedFirst) {
+    Script(kOpenBlank + "tap StickerTool\ntap Sticker 1\nstroke 560 960 560 1320\ntap Sticker 2");
+    EXPECT_LT(glm::distance(Named("Star_1").Position(), Vec3{0, 3, 0}), 1e-4f);
+    Script("down 0 540 1320\ndown 1 640 1320\nmove 1 740 1320\nmove 1 1070 1320\nup 1\nup 0");
+    EXPECT_EQ(Named("Star_1").m_Scale, Vec3(1));
+    EXPECT_EQ(The<Page>().GroupCount(), 0);
+    Script("tap DeleteSticker");
+    EXPECT_EQ(Drawing().stickerData.at(0).spriteName, "Heart");
+
+    for (int i = 0; i < 55; ++i) Script("tap Sticker 1");
+    EXPECT_EQ(Drawing().stickerData.size(), 50u);
+}
+
+TEST_F(GameSceneTest, ZoomModePansAndPinchesWithinBoundsAndDrawsNothing) {
+    Script(kOpenBlank + "tap Zoom\nstroke 540 960 420 960 60 960");
+    EXPECT_NEAR(Camera::Main().Owner().Position().x, 1, 1e-4);
+    Script("down 0 500 960\ndown 1 600 960\nmove 1 800 960");
+    EXPECT_NEAR(Camera::Main().m_OrthographicSize, 6, 1e-4);
+    Script("move 0 0 960\nup 1\nup 0");
+    EXPECT_EQ(Camera::Main().m_OrthographicSize, 2);
+    EXPECT_EQ(The<Page>().GroupCount(), 0);
+    Script(kSave);
+    EXPECT_EQ(Camera::Main().m_OrthographicSize, 8);
+}
+
+TEST_F(GameSceneTest, ASecondFingerEndsTheStrokeAndAReleaseOverAFadedBarBringsTheBarsBack) {
+    Script(kOpenBlank + "down 0 500 900\nmove 0 520 900\ndown 1 100 900\nup 1\nmove 0 90 1820\nwait 0.3");
+    EXPECT_EQ(Player::ObstacleTo(Named("Back")), "hidden");
+    Script("up 0");
+    EXPECT_FALSE(Player::ObstacleTo(Named("Back")));
+    EXPECT_EQ(Drawing().mandalaLinesData.at(0).trailData.at(0).positions.size(), 2u);
+}
+
+TEST_F(GameSceneTest, TheGalleryAsksOnceGetsThePictureWithoutToolsAndNeverReplacesOne) {
+    Script(
+        kOpenBlank + kStroke +
+        "tap Save\nwait 0.5\ntap Deny\ntap Save\nwait 0.5\ntap Allow\nwait 4.5\ntap Save\ntap Save\nwait 5\ntap Undo");
+    const auto files = FilesIn(GalleryFolder());
+    ASSERT_EQ(files.size(), 3u);
+    const Bitmap picture = *Bitmap::Decode(*Files::Read(files[0]));
+    EXPECT_EQ(picture.Dimensions(), Size(1080, 1920));
+    EXPECT_GT(BrightnessNear(picture, {700, 1200}), 250);
+    EXPECT_EQ(BrightnessNear(picture, Player::ScreenPositionOf(Named("Back")), 40), 0);
+}
+
+TEST_F(GameSceneTest, AFailedOrForbiddenGallerySaveShowsNoSuccessAndLeavesTheChildFree) {
+    WriteFile(GalleryFolder(), "a file where the folder should be");
+    Script(kOpenBlank + "tap Save\nwait 0.5\ntap Allow\nwait 1.2");
+    EXPECT_TRUE(TookProblem("could not be saved") && TookProblem("Cannot make the folder"));
+    EXPECT_FALSE(World::Find("ScreenshotPanel"));
+    Script("tap Undo");
+
+    UseSettings("device.photo_permission = 'denied'");
+    Start();
+    Script(kOpenBlank + "tap Save\nwait 0.5");
+    EXPECT_FALSE(World::Find("Allow"));
+    Script("tap Close\ntap Undo");
+}
+
+TEST_F(GameSceneTest, LinesInTheAirHangInSpaceEndWhenUndoneAndAreSavedButNotRestored) {
+    const std::string open = "page AR -\nopen AR_GameScene\ntap Close\nwait 0.3\n";
+    Script(open + "stroke 400 960 540 960\norbit 60 0\nwait 0.6");
+    EXPECT_NEAR(Drawing().mandalaLinesData.at(0).trailData.at(0).positions.back().z, 0.3, 1e-5);
+    EXPECT_LT(BrightnessNear(Play().Shot(), {540, 960}), 120);
+
+    Script("down 0 500 900");
+    The<GameSceneHandler>().UndoTrail();
+    Script("move 0 600 900\nup 0\n" + kSave + open);
+    EXPECT_TRUE(Drawing().IsEmpty());
+    EXPECT_EQ(PageFile::OfSelectedPage().Load().value().mandalaLinesData.size(), 1u);
+}
+
+TEST_F(GameSceneTest, AGradientWithoutATemplateDrawsWithThePlainOne) {
+    Script(kOpenBlank);
+    The<GameSceneHandler>().SelectColor("GradientUnheardOf");
+    Script(kStroke);
+    EXPECT_TRUE(TookProblem("GradientUnheardOf"));
+    EXPECT_GT(BrightnessNear(Play().Shot(), {700, 1200}), 250);
+}
+
+}  // namespace
+}  // namespace Quorlin

@@ -1,0 +1,132 @@
+#include "engine/core/template.h"
+#include "engine/tween/tween.h"
+#include "support/app_test_fixture.h"
+
+namespace Quorlin {
+namespace {
+
+using LifetimeTest = AppTest;
+
+/// Notes its life in a journal, and can be told to do something in the middle of its routine.
+class Probe : public Component {
+public:
+    explicit Probe(std::string& journal) : m_Journal(journal) {}
+
+    Routine Twice(std::function<void()> between) {
+        co_await NextFrame();
+        between();
+        co_await NextFrame();
+        m_Journal += "resumed ";
+    }
+    Routine Await(Routine inner) {
+        co_await std::move(inner);
+        m_Journal += "awaited ";
+    }
+    Routine Phases() {
+        co_await EndOfFrame();
+        m_Journal += "end ";
+        co_await Seconds(0.5f);
+        m_Journal += "later ";
+    }
+
+    std::string m_Label;
+
+private:
+    void Awake() override { m_Journal += "awake" + m_Label + " "; }
+    void Start() override { m_Journal += "start "; }
+    void OnDisable() override { m_Journal += "disable "; }
+    void OnDestroy() override { m_Journal += "destroy "; }
+
+    std::string& m_Journal;
+};
+
+TEST_F(LifetimeTest, DestroyingAnObjectFromInsideItsOwnWorkEndsThatWorkHarmlessly) {
+    Event<> event;
+    using Trigger = std::function<void(Probe&, std::function<void()>)>;
+    const std::map<std::string, Trigger> triggers{
+        {"routine", [](Probe& p, auto act) { p.StartRoutine(p.Twice(act)); }},
+        {"awaited routine", [](Probe& p, auto act) { p.StartRoutine(p.Await(p.Twice(act))); }},
+        {"tween", [](Probe& p, auto act) { tween::Progress(p, 1, [act](float) { act(); }).OnComplete(act); }},
+        {"completion", [](Probe& p, auto act) { tween::Scale(p, p.Owner(), 2, 0.01f).OnComplete(act); }},
+        {"delayed call", [](Probe& p, auto act) { CallRepeatedly(p, 0, 0, act); }},
+        {"event", [&](Probe& p, auto act) { event.Subscribe(p, act); }},
+    };
+    Start();
+    for (const auto& [name, trigger] : triggers) {
+        for (const auto destroy : {&Object::Destroy, &Object::DestroyNow}) {
+            std::string journal;
+            const Handle<Object> object = World::Root().AddChild("Doomed");
+            trigger(object->AddChild("Child").Add<Probe>(journal), [&] {
+                journal += "act ";
+                std::invoke(destroy, *object);
+            });
+            for (int frame = 0; frame < 70; ++frame) {
+                Play().Frame();
+                event.Raise();
+            }
+            EXPECT_EQ(journal, "awake start act disable destroy ") << name;
+            EXPECT_FALSE(object) << name;
+        }
+    }
+}
+
+TEST_F(LifetimeTest, ARoutineNeverResumesInsideAComponentThatHasGone) {
+    Start();
+    std::string journal, ignored;
+    auto& caller = World::Root().AddChild("Caller").Add<Probe>(journal);
+    auto& callee = World::Root().AddChild("Callee").Add<Probe>(ignored);
+    const Job job = caller.StartRoutine(caller.Await(callee.Twice([] { FAIL(); })));
+    callee.Owner().DestroyNow();
+    Play().Wait(0.1f);
+    EXPECT_FALSE(job.IsRunning());
+    EXPECT_EQ(journal, "awake start ");
+    caller.Owner().DestroyNow();
+}
+
+TEST_F(LifetimeTest, RoutinesWaitByTheClockAndEndWhenTheirObjectIsDeactivated) {
+    Start();
+    std::string journal;
+    auto& probe = World::Root().AddChild("Probe").Add<Probe>(journal);
+    probe.StartRoutine(probe.Phases());
+    Play().Wait(0.5f);
+    EXPECT_EQ(journal, "awake start end ");
+    Play().Frame();
+    EXPECT_EQ(std::exchange(journal, ""), "awake start end later ");
+
+    probe.StartRoutine(probe.Phases());
+    probe.Owner().SetActive(false);
+    probe.Owner().SetActive(true);
+    Play().Wait(1);
+    EXPECT_EQ(journal, "disable ");
+    probe.Owner().DestroyNow();
+}
+
+TEST_F(LifetimeTest, ATemplateIsWiredWithItsChangesBeforeItWakesAndOnlyKeptObjectsOutliveTheScene) {
+    Start();
+    std::string journal;
+    const Template recipe("Probe", [&](Object& object) { object.Add<Probe>(journal).m_Label = "1"; });
+    const Handle<Object> first = recipe.Instantiate();
+    Template(recipe).Change("label", [](Object& object) { object.Get<Probe>()->m_Label = "2"; });
+    const Handle<Object> kept = recipe.Instantiate();
+    EXPECT_EQ(journal, "awake1 awake2 ");
+
+    kept->KeepAcrossScenes();
+    Build([](Scene& scene) { scene.Add("Takes the freed slot"); });
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(kept);
+    kept->DestroyNow();
+}
+
+TEST_F(LifetimeTest, ANewParentKeepsAnObjectsPlaceInTheWorld) {
+    Start();
+    Object& parent = World::Root().AddChild("Parent", Vec3{1, 2, 0});
+    parent.Rotate(90);
+    parent.m_Scale = {2, 2, 0};
+    Object& child = World::Root().AddChild("Child", Vec3{1, 4, 0});
+    child.SetParent(&parent);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3{1, 0, 0}), 1e-5f);
+    EXPECT_LT(glm::distance(Apply(child.LocalToWorld(), Vec2{1, 0}), Vec2{2, 4}), 1e-5f);
+}
+
+}  // namespace
+}  // namespace Quorlin
