@@ -8,6 +8,7 @@ Settings Settings::Load(const Path& file) {
     settings.ads.Read(source);
     settings.desktop.Read(source);
     settings.links.Read(source);
+    settings.plugin.Read(source);
     source.WarnOfUnknownKeys();
     return settings;
 }

@@ -34,17 +34,28 @@ const CategorySelectionScreen::Activity* CategorySelectionScreen::Find(std::stri
     using enum SpritesData::Category;
     using Chooser = CategorySelectionScreen;
     static constexpr Activity kActivities[] = {
-        {"Blank", &Chooser::m_BlankColoringPagePanel, Blank, "", AppData::BlankPagesSelectionScreen, "ScribblePad", "GameNumber --Blank--> "},
-        {"ColoringPages", &Chooser::m_ColoringPagePanel, Free, "", AppData::ColoringPagesSelectionScreen, "ColoringPages", "GameNumber --Coloringages--> "},
-        {"MagicalColoringPages", &Chooser::m_MagicalColoringPagePanel, MagicalColoring, "", AppData::ColoringPagesSelectionScreen, "Mandala", "GameNumber -MagicalColoringPages---> "},
-        {"SpiralMandala", &Chooser::m_SpiralMandalaPanel, MagicalColoring, "SpiralMandala", AppData::SpiralSelectionScreen, "SpinMandala", "GameNumber -SpiralMandala---> "},
-        {"DrawAndDrive", &Chooser::m_DrawAndDrivePanel, MagicalColoring, "", AppData::DrawAndDriveSelectionScreen, "DrawAndDrive", "GameNumber -DrawAndDrive---> "},
-        {"Vozizovi", &Chooser::m_VozizoviPanel, MagicalColoring, "Vozizovi", AppData::VozizoviSelectionScreen, "ScrivelWheel", "GameNumber --Vozizovi--> "},
-        {"Trail", &Chooser::m_TrailPanel, MagicalColoring, "Trail", AppData::TrailSelectionScreen, "Trail", "GameNumber --Trail--> "},
-        {"Linescene", &Chooser::m_Dottedline, MagicalColoring, "Linescene", AppData::Linescene, "Dotted Line", "GameNumber --Linescene--> "},
-        {"WiggelLine", &Chooser::m_WiggelLine, MagicalColoring, "WiggelLine", AppData::WiggelLine, "WiggelLine", "GameNumber ----> "},
-        {"GridMultiDraw", &Chooser::m_GridMultiPanel, MagicalColoring, "GridMultiDraw", AppData::GridMultiDrawScreen, "GridMultiDraw", ""},
-        {"BalloonSplat", &Chooser::m_Balloonsplat, MagicalColoring, "BalloonSplat", AppData::BalloonSplat, "BalloonSplat", ""},
+        {"Blank", &Chooser::m_BlankColoringPagePanel, Blank, "", AppData::BlankPagesSelectionScreen, "ScribblePad",
+         "GameNumber --Blank--> "},
+        {"ColoringPages", &Chooser::m_ColoringPagePanel, Free, "", AppData::ColoringPagesSelectionScreen,
+         "ColoringPages", "GameNumber --Coloringages--> "},
+        {"MagicalColoringPages", &Chooser::m_MagicalColoringPagePanel, MagicalColoring, "",
+         AppData::ColoringPagesSelectionScreen, "Mandala", "GameNumber -MagicalColoringPages---> "},
+        {"SpiralMandala", &Chooser::m_SpiralMandalaPanel, MagicalColoring, "SpiralMandala",
+         AppData::SpiralSelectionScreen, "SpinMandala", "GameNumber -SpiralMandala---> "},
+        {"DrawAndDrive", &Chooser::m_DrawAndDrivePanel, MagicalColoring, "", AppData::DrawAndDriveSelectionScreen,
+         "DrawAndDrive", "GameNumber -DrawAndDrive---> "},
+        {"Vozizovi", &Chooser::m_VozizoviPanel, MagicalColoring, "Vozizovi", AppData::VozizoviSelectionScreen,
+         "ScrivelWheel", "GameNumber --Vozizovi--> "},
+        {"Trail", &Chooser::m_TrailPanel, MagicalColoring, "Trail", AppData::TrailSelectionScreen, "Trail",
+         "GameNumber --Trail--> "},
+        {"Linescene", &Chooser::m_Dottedline, MagicalColoring, "Linescene", AppData::Linescene, "Dotted Line",
+         "GameNumber --Linescene--> "},
+        {"WiggelLine", &Chooser::m_WiggelLine, MagicalColoring, "WiggelLine", AppData::WiggelLine, "WiggelLine",
+         "GameNumber ----> "},
+        {"GridMultiDraw", &Chooser::m_GridMultiPanel, MagicalColoring, "GridMultiDraw", AppData::GridMultiDrawScreen,
+         "GridMultiDraw", ""},
+        {"BalloonSplat", &Chooser::m_Balloonsplat, MagicalColoring, "BalloonSplat", AppData::BalloonSplat,
+         "BalloonSplat", ""},
         {"AR", &Chooser::m_ARPanel, AR, "", AppData::ARScene, "AR", ""},
     };
     const Activity* match = std::ranges::find(kActivities, category, &Activity::name);
@@ -135,7 +146,9 @@ void CategorySelectionScreen::ClosePleaseWaitPopup() {
 
 void CategorySelectionScreen::BackButtonPressed() {
     if (!BeginLeaving()) return;
-    kit::Shake(*this, *m_BackButton).OnComplete([] { SceneTransitionManager::Instance->GoToScene(AppData::Homescreen, true); });
+    kit::Shake(*this, *m_BackButton).OnComplete([] {
+        SceneTransitionManager::Instance->GoToScene(AppData::Homescreen, true);
+    });
 }
 
 void ExtraActivityTile::Open() {

@@ -10,7 +10,7 @@ constexpr size_t kColumns = 2;
 struct Tile {
     const char* name;
     const char* caption;
-    const char* scene;  ///< The activity's own; without it there is no tile.
+    const char* scene;                 ///< The activity's own; without it there is no tile.
     const char* extraOpens = nullptr;  ///< For the tiles that the chooser does not count.
 };
 
@@ -61,7 +61,8 @@ void AddTiles(Object& panel, CategorySelectionScreen& chooser) {
         Object& row = rows.AddChild("Row", Anchors());
         row.Add<LayoutGroup>(Axis::Horizontal, cell, Vec2(menu::kTileGap));
         row.SetActive(false);
-        for (size_t i = first; i < first + kColumns; ++i) AddTile(row, kTiles[i], theme::EdgeColor(static_cast<int>(i)), chooser);
+        for (size_t i = first; i < first + kColumns; ++i)
+            AddTile(row, kTiles[i], theme::EdgeColor(static_cast<int>(i)), chooser);
     }
 }
 

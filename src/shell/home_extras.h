@@ -31,9 +31,9 @@ private:
 struct Game_Sprites_Asset {
     using Sprites = std::vector<Sprite>;
 
-    Sprites m_Free_Game_Sprites, m_Animal_Game_Sprites, m_Beauty_Game_Sprites, m_Fairy_Game_Sprites, m_Flower_Game_Sprites,
-        m_Food_Game_Sprites, m_Halloween_Game_Sprites, m_Underwater_Game_Sprites, m_Unicorn_Game_Sprites,
-        m_Vehicles_Game_Sprites, m_Winter_Game_Sprites;
+    Sprites m_Free_Game_Sprites, m_Animal_Game_Sprites, m_Beauty_Game_Sprites, m_Fairy_Game_Sprites,
+        m_Flower_Game_Sprites, m_Food_Game_Sprites, m_Halloween_Game_Sprites, m_Underwater_Game_Sprites,
+        m_Unicorn_Game_Sprites, m_Vehicles_Game_Sprites, m_Winter_Game_Sprites;
     Sprites m_Animal_Button_Sprites, m_Beauty_Button_Sprites, m_Fairy_Button_Sprites, m_Flower_Button_Sprites,
         m_Food_Button_Sprites, m_Halloween_Button_Sprites, m_Underwater_Button_Sprites, m_Unicorn_Button_Sprites,
         m_Vehicles_Button_Sprites, m_Winter_Button_Sprites;

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "frame/ui/safe_area.h"
+#include "plugin/crosspromo/more_apps_panel.h"
 #include "shell/intro_video_manager.h"
 #include "shell/load_selection.h"
 #include "shell/menu_layout.h"
@@ -12,7 +13,8 @@ namespace {
 
 /// Calls `apply` with a value that swings between -1 and 1 for as long as `object` lives.
 void Swing(Object& object, float period, float phase, std::function<void(float)> apply) {
-    tween::Progress(object, period, [phase, apply = std::move(apply)](float t) { apply(std::sin(2 * kPi * t + phase)); })
+    tween::Progress(object, period,
+                    [phase, apply = std::move(apply)](float t) { apply(std::sin(2 * kPi * t + phase)); })
         .SetEase(Ease::Linear)
         .Repeat();
 }
@@ -24,21 +26,25 @@ void AddStars(Object& parent) {
     for (int i = 0; i < kColumns * kRows; ++i) {
         const Vec2 cell = Vec2(i % kColumns, i / kColumns) + Vec2{dice.Range(0.1f, 0.9f), dice.Range(0.1f, 0.9f)};
         const Anchors rect = Anchors::At(cell / Vec2(kColumns, kRows), {0, 0}, Vec2(i % 3 == 0 ? 48 : 28));
-        Image& star = kit::AddImage(stars, "Star", rect, LoadSprite("Particles/Sparkle"), Mix(theme::EdgeColor(i), kWhite, 0.6f));
-        Swing(star.Owner(), dice.Range(2.5f, 5.0f), static_cast<float>(i), [&star](float swing) { star.m_Color.a = 0.45f + 0.35f * swing; });
+        Image& star =
+            kit::AddImage(stars, "Star", rect, LoadSprite("Particles/Sparkle"), Mix(theme::EdgeColor(i), kWhite, 0.6f));
+        Swing(star.Owner(), dice.Range(2.5f, 5.0f), static_cast<float>(i),
+              [&star](float swing) { star.m_Color.a = 0.45f + 0.35f * swing; });
     }
 }
 
 /// A ring of stickers that rock and bob around the middle of `parent`.
 void AddFriends(Object& parent) {
-    constexpr std::array kFriends{"Butterfly", "Rocket", "Octopus", "Ladybird", "Flower", "Whale", "Unicorn", "Rainbow"};
+    constexpr std::array kFriends{"Butterfly", "Rocket", "Octopus", "Ladybird",
+                                  "Flower",    "Whale",  "Unicorn", "Rainbow"};
     constexpr float kSize = 230, kBob = 10, kRockDegrees = 5;
-    const Vec2 radius{std::min(Screen::SafeArea().Width() / 2 - 110, 520.0f), 410};
+    const Vec2 radius{std::min(Screen::SafeArea().Width() / 2 - 110, 520.0f), 380};
     for (size_t i = 0; i < kFriends.size(); ++i) {
         const auto turn = static_cast<float>(i);
         const Vec2 home = Direction(67.5f - 360 * turn / kFriends.size()) * radius;
         const Anchors rect = Anchors::At(Anchor::kCenter, home, Vec2(kSize));
-        Object& sticker = kit::AddImage(parent, kFriends[i], rect, LoadSprite(std::string("Stickers/") + kFriends[i])).Owner();
+        Object& sticker =
+            kit::AddImage(parent, kFriends[i], rect, LoadSprite(std::string("Stickers/") + kFriends[i])).Owner();
         Swing(sticker, 3 + turn / 4, 2 * turn, [&sticker, home](float swing) {
             sticker.m_Rect.position.y = home.y + kBob * swing;
             sticker.m_Rotation = Euler({0, 0, kRockDegrees * swing});
@@ -48,7 +54,8 @@ void AddFriends(Object& parent) {
 
 Button& AddPlayButton(Object& parent) {
     constexpr float kSize = 370, kBreath = 10;
-    Button& play = kit::AddRoundButton(parent, "Play", kit::ButtonAt(Anchor::kCenter, {0, 0}, kSize), "Play", theme::kLime);
+    Button& play =
+        kit::AddRoundButton(parent, "Play", kit::ButtonAt(Anchor::kCenter, {0, 0}, kSize), "Play", theme::kLime);
     Object& button = play.Owner();
     ShapeStyle& style = button.Get<Panel>()->m_Style;
     style.fill = Color::Hex(0x1fc94a);
@@ -73,7 +80,8 @@ void BuildParentalQuestion(Object& root) {
         const int digit = (key + 1) % 10;
         const Vec2 place = Vec2(digit == 0 ? 0 : key % 3 - 1, 3 - key / 3) * kKeyPitch + Vec2{0, 150};
         const std::string name = std::to_string(digit);
-        Button& button = kit::AddRoundButton(dialog.card, name, kit::ButtonAt(Anchor::kBottom, place, kKeySize), "", theme::kCyan);
+        Button& button =
+            kit::AddRoundButton(dialog.card, name, kit::ButtonAt(Anchor::kBottom, place, kKeySize), "", theme::kCyan);
         kit::AddLabel(button.Owner(), "Text", Anchors::Fill(), name, 76);
         button.m_OnClick.Subscribe(question, [&question, digit] { question.setInt(digit); });
     }
@@ -90,7 +98,8 @@ void BuildIntroScene(Scene& scene) {
 
     Object& safeArea = canvas.AddChild("SafeArea", Anchors::Fill());
     safeArea.Add<ScreenSafeArea>();
-    Button& skip = kit::AddRoundButton(safeArea, "Skip", kit::ButtonAt(Anchor::kBottomRight, {-140, 140}, 150), "Skip", theme::kCyan);
+    Button& skip = kit::AddRoundButton(safeArea, "Skip", kit::ButtonAt(Anchor::kBottomRight, {-140, 140}, 150), "Skip",
+                                       theme::kCyan);
     skip.m_OnClick.Subscribe(intro, &IntroVideoManager::ShowHomescreen);
     intro.m_SkipButton = skip.Owner();
 }
@@ -105,20 +114,25 @@ void BuildHomeScene(Scene& scene) {
     Object& scenery = page.canvas.AddChild("Scenery", Anchors::Fill());
     scenery.SetSiblingIndex(page.safeArea.SiblingIndex());
     AddStars(scenery);
-    kit::AddImage(scenery, "Waves", Anchors::At(Anchor::kBottom, {0, 165}, {Screen::kMaxWidth, 330}), LoadSprite("HomeWaves"));
+    kit::AddImage(scenery, "Waves", Anchors::At(Anchor::kBottom, {0, 165}, {Screen::kMaxWidth, 330}),
+                  LoadSprite("HomeWaves"));
 
     Object& panel = page.AddRisingPanel();
     home.panel = panel;
     kit::AddImage(panel, "Logo", Anchors::Top(400, 150, 20), LoadSprite("Logo"));
-    Object& stage = panel.AddChild("Stage", Anchors::At(Anchor::kTop, {0, -1020}, {0, 0}));
+    Object& stage = panel.AddChild("Stage", Anchors::At(Anchor::kTop, {0, -985}, {0, 0}));
     AddFriends(stage);
-    AddPlayButton(stage).m_OnClick.Subscribe(home, [&home] { home.OpenSelectionScene(AppData::CategorySelectionScreen); });
+    AddPlayButton(stage).m_OnClick.Subscribe(home,
+                                             [&home] { home.OpenSelectionScene(AppData::CategorySelectionScreen); });
 
-    kit::AddRoundButton(panel, "Settings", kit::ButtonAt(Anchor::kTopRight, kCornerButton * Vec2{-1, 1}), "Settings", theme::kCyan)
+    kit::AddRoundButton(panel, "Settings", kit::ButtonAt(Anchor::kTopRight, kCornerButton * Vec2{-1, 1}), "Settings",
+                        theme::kCyan)
         .m_OnClick.Subscribe(home, &LoadSelection::OpenSettings);
-    Button& rate = kit::AddRoundButton(panel, "Rate", kit::ButtonAt(Anchor::kTopLeft, kCornerButton), "Star", theme::kYellow);
+    Button& rate =
+        kit::AddRoundButton(panel, "Rate", kit::ButtonAt(Anchor::kTopLeft, kCornerButton), "Star", theme::kYellow);
     rate.m_OnClick.Subscribe(home, &LoadSelection::OpenRateUs);
     home.Rate_Us_Button = rate.Owner();
+    home.moreAppsPanel = AddMoreAppsPanel(page.safeArea);
 }
 
 }  // namespace Quorlin

@@ -5,8 +5,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/event_system.h"
 #include "frame/app_data.h"
-#include "frame/kit/shake.h"
 #include "frame/content/addressables_helper.h"
+#include "frame/kit/shake.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
 #include "platform/ar_session.h"
@@ -29,9 +29,9 @@ void LoadSelection::Start() {
 
 void LoadSelection::AddressableLabelsInitializer() {
     AddressablesHelper::Init({"GameSprites", "ButtonSprites", "AnimalSprites", "FashionSprites", "FairySprites",
-                                    "FlowerSprites", "FoodSprites", "HalloweenSprites", "FreeSprites", "UnderwaterSprites",
-                                    "UnicornPosesSprites", "VehiclesSprites", "WinterSprites", "MagicalFlowerSprites",
-                                    "MirrorSprites"});
+                              "FlowerSprites", "FoodSprites", "HalloweenSprites", "FreeSprites", "UnderwaterSprites",
+                              "UnicornPosesSprites", "VehiclesSprites", "WinterSprites", "MagicalFlowerSprites",
+                              "MirrorSprites"});
     using enum SpritesData::Category;
     for (const auto category : {Animal, Free, Beauty, Blank, CategorySelection, Fairy, Flower, Food, Halloween,
                                 MagicalColoring, Underwater, Unicorn}) {
@@ -55,10 +55,13 @@ void LoadSelection::OpenSelectionScene(std::string sceneName) {
     CallLater(*this, kDelay, [this] { LoadScene(); });
 }
 
-void LoadSelection::LoadScene() { SceneTransitionManager::Instance->GoToScene(AppData::CategorySelectionScreen, false); }
+void LoadSelection::LoadScene() {
+    SceneTransitionManager::Instance->GoToScene(AppData::CategorySelectionScreen, false);
+}
 
 void LoadSelection::OpenSettings() {
-    if (Object* button = EventSystem::Selected()) kit::Shake(*this, *button).OnComplete([this] { AskParentalQuestion(); });
+    if (Object* button = EventSystem::Selected())
+        kit::Shake(*this, *button).OnComplete([this] { AskParentalQuestion(); });
 }
 
 void LoadSelection::AskParentalQuestion() {
@@ -74,7 +77,8 @@ void LoadSelection::OpenRateUs() {
 }
 
 void LoadSelection::Update() {
-    if (!Input::BackPressed() || IsLeaving() || Popups::Instance->m_PopupActive || RateUsPopup::Instance->m_PopupActive) return;
+    if (!Input::BackPressed() || IsLeaving() || Popups::Instance->m_PopupActive || RateUsPopup::Instance->m_PopupActive)
+        return;
     AdsHandler::HideBanner();
     Popups::Instance->ShowExitPopup(PopupType::AppExit, *this, [](bool exit) {
         Popups::Instance->HideAppExitPopup();

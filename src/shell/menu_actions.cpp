@@ -47,7 +47,7 @@ void ShowBannerOrRaise(Object& panel) {
 
 void OpenFeedbackMail(std::string_view subject) {
     Links::Open(fmt::format("mailto:{}?subject={}&body=Hello, Here's my feedback for  Quorlin App Version: {}",
-                                  ShellSettings::Links().supportMail, subject, QUORLIN_VERSION));
+                            ShellSettings::Links().supportMail, subject, QUORLIN_VERSION));
 }
 
 }  // namespace Quorlin

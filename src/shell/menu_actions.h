@@ -7,8 +7,8 @@
 
 namespace Quorlin {
 
-/// Commits a menu to the choice just made: from now on its commands see `IsLeaving`, so that a second tap cannot change what the next
-/// scene opens or where it saves. False when a choice has been made already.
+/// Commits a menu to the choice just made: from now on its commands see `IsLeaving`, so that a second tap cannot change
+/// what the next scene opens or where it saves. False when a choice has been made already.
 bool BeginLeaving();
 bool IsLeaving();
 

@@ -19,7 +19,8 @@ Object& AddSkyAndSafeArea(Object& canvas) {
 
 }  // namespace
 
-Page::Page(Scene& scene) : controller(scene.Add("Controller")), canvas(Canvas::Create("Canvas")), safeArea(AddSkyAndSafeArea(canvas)) {
+Page::Page(Scene& scene)
+    : controller(scene.Add("Controller")), canvas(Canvas::Create("Canvas")), safeArea(AddSkyAndSafeArea(canvas)) {
     constexpr float kCameraSize = 8;
     kit::AddMainCamera(scene, kCameraSize);
 }
@@ -43,7 +44,9 @@ Object& Page::AddRisingPanel() const {
 Button& AddHeader(Object& panel, std::string title) {
     constexpr float kMiddle = 112;
     kit::AddLabel(panel, "Title", Anchors::Top(120, kMiddle - 60, 200), std::move(title), 76);
-    return kit::AddRoundButton(panel, "Back", kit::ButtonAt(Anchor::kTopLeft, {kSideMargin + theme::kButtonSize / 2, -kMiddle}), "Back", theme::kPink);
+    return kit::AddRoundButton(panel, "Back",
+                               kit::ButtonAt(Anchor::kTopLeft, {kSideMargin + theme::kButtonSize / 2, -kMiddle}),
+                               "Back", theme::kPink);
 }
 
 float TileWidth(int columns) {
@@ -51,8 +54,10 @@ float TileWidth(int columns) {
 }
 
 ScrollView& AddList(Object& parent, float gap, Vec2 cell, int columns) {
-    ScrollView& list = kit::AddScrollList(parent, "List", Anchors::Fill(0, 0, 0, gap), Axis::Vertical, cell, Vec2(kTileGap), columns);
-    Object& track = list.Owner().AddChild("Scrollbar", Anchors{{1, 0}, {1, 1}, Anchor::kRight, {-14, 0}, {12, -2 * kTileGap}});
+    ScrollView& list =
+        kit::AddScrollList(parent, "List", Anchors::Fill(0, 0, 0, gap), Axis::Vertical, cell, Vec2(kTileGap), columns);
+    Object& track =
+        list.Owner().AddChild("Scrollbar", Anchors{{1, 0}, {1, 1}, Anchor::kRight, {-14, 0}, {12, -2 * kTileGap}});
     Object& handle = track.AddChild("Handle", Anchors::Fill());
     // Only a sign that there is more: a small hand resting on the edge must not throw the list about.
     handle.Add<Panel>(ShapeStyle{.fill = theme::kQuietEdge, .radius = ShapeStyle::kRound}).m_RaycastTarget = false;

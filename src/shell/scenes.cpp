@@ -14,9 +14,11 @@ void AddRatePrompt() {
     auto& prompt = canvas.Add<RateUsPopup>();
     const kit::Dialog dialog = kit::AddDialog(canvas, "RatePopup", {740, 820}, theme::kYellow);
     prompt.m_RatePopup = dialog.card;
-    kit::AddImage(dialog.card, "Picture", Anchors::At(Anchor::kTop, {0, -170}, {270, 270}), LoadSprite("Stickers/Star"));
+    kit::AddImage(dialog.card, "Picture", Anchors::At(Anchor::kTop, {0, -170}, {270, 270}),
+                  LoadSprite("Stickers/Star"));
     prompt.m_PopupText = kit::AddLabel(dialog.card, "Message", Anchors::Top(100, 310, 40), "", 60);
-    kit::AddTextButton(dialog.card, "RateNow", Anchors::Bottom(136, 226, 90), "Rate Quorlin", theme::kGreen, "StarFilled")
+    kit::AddTextButton(dialog.card, "RateNow", Anchors::Bottom(136, 226, 90), "Rate Quorlin", theme::kGreen,
+                       "StarFilled")
         .m_OnClick.Subscribe(prompt, &RateUsPopup::RateNow);
     kit::AddTextButton(dialog.card, "Feedback", Anchors::Bottom(136, 60, 90), "Send feedback", theme::kCyan, "Mail")
         .m_OnClick.Subscribe(prompt, [&prompt] { prompt.feedback(true); });

@@ -16,7 +16,8 @@ void AddStarPanel(Object& canvas, SettingScreenHandler& settings) {
     for (int i = 0; i < SettingScreenHandler::kStarCount; ++i) {
         const std::string number = std::to_string(i + 1);
         const Vec2 place{static_cast<float>(i - SettingScreenHandler::kStarCount / 2) * kStarPitch, -280};
-        Image& star = kit::AddImage(dialog.card, "Star " + number, kit::ButtonAt(Anchor::kTop, place), nullptr, theme::kYellow);
+        Image& star =
+            kit::AddImage(dialog.card, "Star " + number, kit::ButtonAt(Anchor::kTop, place), nullptr, theme::kYellow);
         star.m_RaycastTarget = true;
         star.Owner().Add<Button>().m_OnClick.Subscribe(settings, [&settings, number] { settings.OnStarClick(number); });
         settings.stars[i] = star;
@@ -53,11 +54,15 @@ void BuildSettingsScene(Scene& scene) {
     settings.ButtonSound = page.controller.Add<AudioSource>("Sounds/Click");
 
     settings.Rate_Us_Button = addNamedRow("RateUS", "Rate Quorlin", "Heart");
-    addRow("Stars", "Give us stars", "Star").m_OnClick.Subscribe(settings, [&settings] { settings.Rate_Us_Popup->SetActive(true); });
+    addRow("Stars", "Give us stars", "Star").m_OnClick.Subscribe(settings, [&settings] {
+        settings.Rate_Us_Popup->SetActive(true);
+    });
     addNamedRow("Feeback", "Send feedback", "Mail");
     addNamedRow("Privacy", "Privacy policy", "Shield");
     addNamedRow("TermsOfService", "Terms of service", "Document");
-    if (AdsHandler::IsReady()) addRow("PrivacyOptions", "Privacy options", "Sliders").m_OnClick.Subscribe(settings, AdsHandler::ShowPrivacyOptions);
+    if (AdsHandler::IsReady())
+        addRow("PrivacyOptions", "Privacy options", "Sliders")
+            .m_OnClick.Subscribe(settings, AdsHandler::ShowPrivacyOptions);
 
     kit::AddLabel(page.safeArea, "Version", Anchors::Bottom(60, 40), "Quorlin " QUORLIN_VERSION, 36).m_Color.a = 0.55f;
     AddStarPanel(page.canvas, settings);

@@ -24,7 +24,7 @@ TEST_F(FrameTest, ASceneChangesBehindAnOverlayThatTakesEveryTouchUntilTheReveal)
         EXPECT_EQ(transition.m_LoadingText->m_Text, text);
         Script("wait 0.5");
     }
-    EXPECT_EQ(Player::ObstacleTo(Named("Button")), "covered by UpperPanel");
+    EXPECT_EQ(EventSystem::Raycast({540, 400}).front()->m_Name, "UpperPanel");
     EXPECT_EQ(BrightnessNear(Play().Shot(), {540, 400}), 0);
 
     // An interstitial was asked for, so a second passes before the fade.

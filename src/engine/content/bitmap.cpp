@@ -1,6 +1,7 @@
 #include "engine/content/bitmap.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -15,6 +16,16 @@ int BigEndian(std::string_view bytes) {
     unsigned value = 0;
     for (const char byte : bytes) value = value << 8 | static_cast<uint8_t>(byte);
     return static_cast<int>(value);
+}
+
+std::string FourBytes(size_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string PngChunk(const std::string& typeAndData) {
+    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size());
+    return FourBytes(typeAndData.size() - 4) + typeAndData + FourBytes(checksum);
 }
 
 /// The size that a PNG or JPEG claims, read without decoding it: a small file can claim gigabytes.
@@ -76,17 +87,26 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, Size size) {
     return source ? TakeSurface(IMG_LoadSizedSVG_RW(source.get(), size.x, size.y)) : std::nullopt;
 }
 
+// The image library's encoder cannot be told to hurry, and a picture is saved in the middle of a frame.
 std::string Bitmap::EncodePng() const {
-    const SurfacePointer surface = SurfaceOver(*this);
-    std::string png;
-    SDL_RWops sink{};
-    sink.hidden.unknown.data1 = &png;
-    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    IMG_SavePNG_RW(surface.get(), &sink, 0);
-    return png;
+    constexpr char kFilterUp = 2;
+    const size_t rowBytes = sizeof(Rgba) * m_Size.x;
+    const auto* pixels = reinterpret_cast<const uint8_t*>(m_Pixels.data());
+    std::vector<uint8_t> rows((rowBytes + 1) * m_Size.y);
+    for (int y = 0; y < m_Size.y; ++y, pixels += rowBytes) {
+        uint8_t* row = &rows[y * (rowBytes + 1)];
+        *row++ = kFilterUp;
+        if (y == 0) std::copy_n(pixels, rowBytes, row);
+        if (y > 0) std::transform(pixels, pixels + rowBytes, pixels - rowBytes, row, std::minus<uint8_t>());
+    }
+    uLongf size = compressBound(rows.size());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, rows.data(), rows.size(), Z_BEST_SPEED);
+    packed.resize(size);
+
+    const std::string eightBitRgba{8, 6, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR" + FourBytes(m_Size.x) + FourBytes(m_Size.y) + eightBitRgba) +
+           PngChunk("IDAT" + packed) + PngChunk("IEND");
 }
 
 Bitmap Bitmap::Scaled(Size size) const {

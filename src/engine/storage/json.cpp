@@ -26,6 +26,11 @@ const rapidjson::Value* FindMember(const void* node, std::string_view key) {
     return member == object.MemberEnd() ? nullptr : &member->value;
 }
 
+void AppendNumber(std::string& text, float number) {
+    std::array<char, 32> digits;
+    text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), std::isfinite(number) ? number : 0.0f).ptr);
+}
+
 }  // namespace
 
 void JsonValue::Parse(std::string text, const std::function<void(JsonValue)>& read) {
@@ -104,8 +109,20 @@ bool ReadJsonFile(const Path& file, const std::function<void(JsonValue)>& read) 
 struct JsonWriter::State {
     /// The two writers share no virtual interface.
     void With(const auto& write) { isPretty ? write(pretty) : write(compact); }
+    /// The writer sees to comma and indentation; the text itself goes into the buffer in one copy.
+    void WriteScratch(rapidjson::Type type) {
+        With([type](auto& writer) { writer.RawValue("", 0, type); });
+        std::ranges::copy(scratch, buffer.Push(scratch.size()));
+    }
+    void Nest(const std::function<void()>& writeInside) {
+        ++depth;
+        writeInside();
+        --depth;
+    }
 
     bool isPretty = false;
+    int depth = 0;
+    std::string scratch;
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> compact{buffer};
     rapidjson::PrettyWriter<rapidjson::StringBuffer> pretty{buffer};
@@ -125,13 +142,13 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
 
 void JsonWriter::Object(const std::function<void()>& writeMembers) {
     m_State->With([](auto& writer) { writer.StartObject(); });
-    writeMembers();
+    m_State->Nest(writeMembers);
     m_State->With([](auto& writer) { writer.EndObject(); });
 }
 
 void JsonWriter::Array(const std::function<void()>& writeItems) {
     m_State->With([](auto& writer) { writer.StartArray(); });
-    writeItems();
+    m_State->Nest(writeItems);
     m_State->With([](auto& writer) { writer.EndArray(); });
 }
 
@@ -144,17 +161,29 @@ void JsonWriter::Value(int number) {
 }
 
 void JsonWriter::Value(float number) {
-    std::array<char, 32> digits;
-    const char* end = std::to_chars(digits.begin(), digits.end(), std::isfinite(number) ? number : 0.0f).ptr;
-    m_State->With([&](auto& writer) { writer.RawValue(digits.data(), end - digits.data(), rapidjson::kNumberType); });
+    m_State->scratch.clear();
+    AppendNumber(m_State->scratch, number);
+    m_State->WriteScratch(rapidjson::kNumberType);
 }
 
+/// A page is mostly points, so they are put together here and handed to the writer in one piece.
 void JsonWriter::Value(Vec3 vector) {
-    Object([&] {
-        Key("x").Value(vector.x);
-        Key("y").Value(vector.y);
-        Key("z").Value(vector.z);
-    });
+    std::string& text = m_State->scratch;
+    const auto breakLine = [&](int depth) {
+        if (m_State->isPretty) text.append(1, '\n').append(depth, '\t');
+    };
+    constexpr std::array<std::string_view, 3> kKeys{"\"x\":", "\"y\":", "\"z\":"};
+    text.clear();
+    for (int axis = 0; axis < 3; ++axis) {
+        text += axis == 0 ? '{' : ',';
+        breakLine(m_State->depth + 1);
+        text += kKeys[axis];
+        if (m_State->isPretty) text += ' ';
+        AppendNumber(text, vector[axis]);
+    }
+    breakLine(m_State->depth);
+    text += '}';
+    m_State->WriteScratch(rapidjson::kObjectType);
 }
 
 void JsonWriter::Value(const Color& color) {

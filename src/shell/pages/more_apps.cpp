@@ -8,8 +8,10 @@ namespace Quorlin {
 
 const MoreAppButton* PromotingScreen::FindMoreApp(std::string_view key) const {
     // Two of the keys are older than the apps that they now lead to.
-    const std::pair<std::string_view, const MoreAppButton*> apps[] = {
-        {kHuelet, &m_HueletMoreApp}, {kPebbitland, &m_PebbitLandMoreApp}, {kWimbly, &m_FabrinMoreApp}, {kNoxel, &m_WimblyMoreApp}};
+    const std::pair<std::string_view, const MoreAppButton*> apps[] = {{kHuelet, &m_HueletMoreApp},
+                                                                      {kPebbitland, &m_PebbitLandMoreApp},
+                                                                      {kWimbly, &m_FabrinMoreApp},
+                                                                      {kNoxel, &m_WimblyMoreApp}};
     for (const auto& [name, app] : apps) {
         if (name == key && app->MoreApp) return app;
     }

@@ -56,7 +56,10 @@ bool PageTile::ShowSaved(Image& image, const std::string& folder) const {
     return image.m_Sprite != nullptr;
 }
 
-void ScrivelPagesButton::ShowThumbnail() { ShowSaved(*m_SavedButton, CategoryKey(AppData::SelectedCategory)); }
+void ScrivelPagesButton::ShowThumbnail() {
+    // A thumbnail has the outline in it, a little off centre, so with both the lines would show double.
+    if (ShowSaved(*m_SavedButton, CategoryKey(AppData::SelectedCategory))) m_ButtonSprite->m_Color = kClear;
+}
 
 void BlankPageButton::ShowThumbnail() {
     const bool drawnOn = ShowSaved(*m_ButtonThumb, CurrentPageKind().folder) && ShowsAnything(*m_ButtonThumb->m_Sprite);
@@ -67,7 +70,9 @@ void BlankPageButton::OpenGameScene() {
     if (!BeginLeaving()) return;
     ChoosePage(Owner(), CurrentPageKind().category);
     Log::Debug("{}", AppData::GameScene);
-    kit::Shake(*this, Owner()).OnComplete([] { SceneTransitionManager::Instance->GoToScene(CurrentPageKind().scene, false); });
+    kit::Shake(*this, Owner()).OnComplete([] {
+        SceneTransitionManager::Instance->GoToScene(CurrentPageKind().scene, false);
+    });
 }
 
 bool BlankCarButton::IsCar() const { return PageNumberOf(Owner()) % 2 != 0; }
@@ -84,7 +89,8 @@ void BlankCarButton::ShowThumbnail() {
 void BlankCarButton::OpenGameScene() {
     if (!BeginLeaving()) return;
     ChoosePage(Owner(), SpritesData::Category::Blank);
-    Log::Debug("{}OpenGameScene{} a {}", AppData::CarDesign, SpritesData::NameOf(AppData::SelectedCategory), Owner().m_Name);
+    Log::Debug("{}OpenGameScene{} a {}", AppData::CarDesign, SpritesData::NameOf(AppData::SelectedCategory),
+               Owner().m_Name);
     CarDesignSceneHandler::vehicleType = IsCar() ? "Car" : "Bike";
     kit::Shake(*this, Owner()).OnComplete([this] {
         CarDesignSceneHandler::CurrentCarName = Owner().m_Name;

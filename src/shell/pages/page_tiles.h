@@ -20,7 +20,7 @@ private:
     Routine Appear();
 };
 
-/// A colouring page in the picker: its outline, with the child's colours over it.
+/// A colouring page in the picker: its outline, or its thumbnail once the child has coloured it.
 class ScrivelPagesButton : public PageTile {
 public:
     void ShowMoreAppADText(bool show) { m_MoreAppsADText->SetActive(show); }

@@ -5,8 +5,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
-#include "frame/kit/shake.h"
 #include "frame/content/addressables_helper.h"
+#include "frame/kit/shake.h"
 #include "frame/scene_transition_manager.h"
 #include "shell/menu_actions.h"
 #include "shell/pages/page_tiles.h"
@@ -16,14 +16,17 @@ namespace {
 
 using Category = SpritesData::Category;
 
-bool IsMagical(Category category) { return category == Category::MagicalColoring || category == Category::MirrorSprites; }
+bool IsMagical(Category category) {
+    return category == Category::MagicalColoring || category == Category::MirrorSprites;
+}
 bool IsOverview() { return AppData::SelectedCategory == Category::CategorySelection; }
 
 /// The labels of all the tabs of one bar, so that a change of tab needs no load.
 std::vector<std::string> LabelsOfCurrentBar() {
     std::vector<std::string> labels;
     for (const auto& [category, label] : AppData::AddressableLabels) {
-        if (category != Category::CategorySelection && IsMagical(category) == IsMagical(AppData::SelectedCategory)) labels.emplace_back(label);
+        if (category != Category::CategorySelection && IsMagical(category) == IsMagical(AppData::SelectedCategory))
+            labels.emplace_back(label);
     }
     return labels;
 }
@@ -65,7 +68,8 @@ Routine PagesSelectionScreen::ShowTabBar() {
         co_return;
     }
     if (SwipeHand && category == Category::MagicalColoring) SwipeHand->SetActive(false);
-    for (const auto& tab : CurrentTabs()) tab->CategoryButtonClicked.Subscribe(*this, &PagesSelectionScreen::OnButtonClicked);
+    for (const auto& tab : CurrentTabs())
+        tab->CategoryButtonClicked.Subscribe(*this, &PagesSelectionScreen::OnButtonClicked);
     if (!magical) co_await Until([this] { return !m_CategorySelectionScroll->Panels().empty(); });
 
     for (const auto& tab : CurrentTabs()) {
@@ -76,7 +80,8 @@ Routine PagesSelectionScreen::ShowTabBar() {
 Routine PagesSelectionScreen::LoadSprites() {
     co_await AddressablesHelper::WaitForInit().Done();
     const auto loading = AddressablesHelper::LoadAssetsByLabels(
-        *this, LabelsOfCurrentBar(), [this](std::vector<Sprite> sprites) { m_ButtonSprites = std::move(sprites); }, false);
+        *this, LabelsOfCurrentBar(), [this](std::vector<Sprite> sprites) { m_ButtonSprites = std::move(sprites); },
+        false);
     co_await loading.Done();
     if (!IsMagical(AppData::SelectedCategory)) Log::Debug("Buttons Loaded");
 }

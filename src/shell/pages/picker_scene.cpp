@@ -19,7 +19,7 @@ struct Tab {
     std::string_view moreAppKey = {};
 };
 constexpr Tab kTabs[] = {
-    {Free, "Favourites", PromotingScreen::kHuelet},
+    {Free, "Fun", PromotingScreen::kHuelet},
     {Animal, "Animals", PromotingScreen::kPebbitland},
     {Beauty, "Fashion", PromotingScreen::kWimbly},
     {Fairy, "Fairy tales", PromotingScreen::kNoxel},
@@ -78,7 +78,9 @@ void AddTabBar(Object& panel, PagesSelectionScreen& picker) {
 }
 
 void AddMagicalTabBar(Object& panel, PagesSelectionScreen& picker) {
-    Object& bar = panel.AddChild("MagicalSelectionPanel", Anchors{Anchor::kTop, Anchor::kTop, Anchor::kTop, {0, -menu::kHeaderHeight}, kTabSize});
+    Object& bar =
+        panel.AddChild("MagicalSelectionPanel",
+                       Anchors{Anchor::kTop, Anchor::kTop, Anchor::kTop, {0, -menu::kHeaderHeight}, kTabSize});
     bar.Add<LayoutGroup>(Axis::Horizontal, kTabSize, Vec2{80, 0});
     for (const Tab& tab : kMagicalTabs) picker.m_MagicalSelectionButtons.emplace_back(AddTab(bar, tab));
     picker.m_MagicalSelectionPanel = bar;
@@ -117,7 +119,8 @@ void BuildPickerScene(Scene& scene) {
     AddPromotions(page, picker);
     picker.m_SpritesData = SpritesData::FromCatalogue();
     for (const Tab& tab : kTabs) {
-        if (picker.FindMoreApp(tab.moreAppKey)) picker.m_SpritesData.GetCategoryButtonList(tab.category).emplace_back(tab.moreAppKey);
+        if (picker.FindMoreApp(tab.moreAppKey))
+            picker.m_SpritesData.GetCategoryButtonList(tab.category).emplace_back(tab.moreAppKey);
     }
 }
 

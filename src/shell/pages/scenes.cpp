@@ -12,7 +12,9 @@ constexpr float kThumbnailMargin = 22;
 
 /// Shows the number in a tile's name, which the list gives it after it is made.
 class PageNumber : public Component {
-    void Start() override { Owner().Get<Label>()->m_Text = std::to_string(PageNumberOf(Owner().GetInParents<Button>()->Owner())); }
+    void Start() override {
+        Owner().Get<Label>()->m_Text = std::to_string(PageNumberOf(Owner().GetInParents<Button>()->Owner()));
+    }
 };
 
 void AddPageNumber(Object& parent, const Anchors& rect, float size, const Color& color) {
@@ -36,7 +38,8 @@ Template PageTileShowing(std::string picture) {
     return {"Page", Anchors(), [picture = std::move(picture)](Object& tile) {
                 auto& page = MakeTile<BlankPageButton>(tile);
                 Object& invitation = tile.AddChild("Invitation", Anchors::Fill());
-                AddPageNumber(invitation, menu::Part({0.08f, 0.32f}, {0.72f, 0.92f}), 210, Mix(tile.Get<Panel>()->m_Style.edge, kWhite, 0.45f));
+                AddPageNumber(invitation, menu::Part({0.08f, 0.32f}, {0.72f, 0.92f}), 210,
+                              Mix(tile.Get<Panel>()->m_Style.edge, kWhite, 0.45f));
                 kit::AddImage(invitation, "Picture", menu::Part({0.52f, 0.05f}, {0.95f, 0.48f}), LoadSprite(picture));
                 page.m_Invitation = invitation;
             }};

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Plays the real program with the mouse, in the X display that it is started in: from the intro to a saved doodle.
+set -euo pipefail
+folder=$(mktemp -d)
+touch "$folder/settings.toml"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --verbose --size 270x480 --config "$folder/settings.toml" \
+    --data-dir "$folder/data" --gallery-dir "$folder/gallery" 2>"$folder/log" &
+app=$!
+trap 'kill $app 2>/dev/null || true; wait $app || true; rm -rf "$folder"' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Quorlin | head -1)
+
+# Window pixels from the top left.
+point() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.05; }
+tap() { point "$1" "$2" && xdotool click 1; }
+logged() { grep -q "$1" "$folder/log"; }
+
+# Repeats an act until its effect shows, so that a slow machine only takes longer.
+repeat() {
+    for _ in $(seq 200); do
+        eval "$2" && return
+        eval "$1"
+        sleep 0.4
+    done
+    echo "\"$1\" never led to: $2" && cat "$folder/log" && exit 1
+}
+
+doodle() {
+    point 110 220
+    xdotool mousedown 1
+    for x in 120 135 150 165; do point $x $((x + 100)); done
+    xdotool mouseup 1
+}
+
+repeat : 'logged "AR availability"'
+# Each menu reports its safe area twice, so the fourth line is the chooser's.
+repeat 'tap 135 246' '(($(grep -c "New safe area" "$folder/log") >= 4))'
+repeat 'tap 70 120' 'logged "GameNumber --Blank"'
+repeat 'tap 70 120' 'logged "GameScene$"'
+sleep 3
+# Back saves the page and asks; "no" returns to it, in case the page was not yet ready for the stroke.
+repeat 'doodle; tap 24 26; sleep 2; tap 97 290' 'grep -qs "\"x\"" "$folder/data/Category_Blank/BlankPage 1.json"'
+test -s "$folder/data/Category_Blank/BlankPage 1.png"

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/text.h"
+#include "engine/ui/graphics.h"
+#include "frame/app_data.h"
+#include "frame/audio_handler.h"
+#include "shell/category_selection_screen.h"
+#include "shell/pages/page_tiles.h"
+#include "shell/rate_us_popup.h"
+#include "support/app_test_fixture.h"
+
+namespace Quorlin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Category = SpritesData::Category;
+
+class ShellJourney : public AppTest {
+protected:
+    void StartAtHome() {
+        Start(AppData::Homescreen).Wait(1);
+        Links::Get().m_Opening.Subscribe(m_Listener, [this](const std::string& link) { m_Opened.push_back(link); });
+    }
+    void StartAtChooser() {
+        StartAtHome();
+        Go("Play", AppData::CategorySelectionScreen);
+    }
+    void Go(std::string_view control, const std::string& scene) {
+        Play().Tap(control);
+        Play().Until(scene);
+    }
+    void TapAndWait(std::string_view control) {
+        Play().Tap(control);
+        Play().Wait(0.8f);
+    }
+    void AnswerParentalQuestion(int mistake) {
+        TapAndWait("Settings");
+        const auto words = Split(Named("Sum").Get<Label>()->m_Text, ' ');
+        for (const char digit : std::to_string(std::stoi(words[2]) + std::stoi(words[4]) + mistake))
+            Play().Tap(std::string(1, digit));
+    }
+
+    Trackable m_Listener;
+    std::vector<std::string> m_Opened;
+};
+
+TEST_F(ShellJourney, ADoodleComesBackAsItsTilesThumbnail) {
+    Start(AppData::Intro).Wait(4.5f);
+    EXPECT_FALSE(World::Find("Skip"));
+    Play().Until(AppData::Homescreen);
+    Go("Play", AppData::CategorySelectionScreen);
+    Go("Blank", AppData::BlankPagesSelectionScreen);
+    Go("BlankPage 2", AppData::GameScene);
+    Play().DrawStroke({{400, 900}, {480, 1000}, {560, 900}, {640, 1000}});
+    Script("tap Back\nwait 1.5");
+    Go("Yes", AppData::BlankPagesSelectionScreen);
+
+    EXPECT_TRUE(Named("BlankPage 2").Get<BlankPageButton>()->m_ButtonThumb->m_Sprite);
+    EXPECT_FALSE(Named("BlankPage 2").Get<BlankPageButton>()->m_Invitation->IsActive());
+    EXPECT_TRUE(Named("BlankPage 1").Get<BlankPageButton>()->m_Invitation->IsActive());
+}
+
+TEST_F(ShellJourney, ThePickerOpensAPageInItsOwnCategoryWhateverIsTappedNext) {
+    struct Case {
+        const char *tile, *tab, *page, *lateTab;
+        Category category;
+    };
+    for (const Case& pick :
+         {Case{"ColoringPages", "Tab Halloween", "Halloween3", "Tab Food", Category::Halloween},
+          Case{"MagicalColoringPages", nullptr, "MagicalColoring8", "Tab MirrorSprites", Category::MagicalColoring},
+          Case{"MagicalColoringPages", "Tab MirrorSprites", "MirrorSprites2", "Tab MagicalColoring",
+               Category::MirrorSprites}}) {
+        SCOPED_TRACE(pick.page);
+        StartAtChooser();
+        Go(pick.tile, AppData::ColoringPagesSelectionScreen);
+        if (pick.tab) TapAndWait(pick.tab);
+        Play().Tap(pick.page);
+        Go(pick.lateTab, AppData::GameScene);
+        EXPECT_EQ(AppData::SelectedCategory, pick.category);
+        EXPECT_EQ(AppData::SelectedScrivelImage, pick.page);
+    }
+}
+
+TEST_F(ShellJourney, SwipingTheTabsSnapsToTheNextCategoryAndGoesRound) {
+    StartAtChooser();
+    Go("ColoringPages", AppData::ColoringPagesSelectionScreen);
+    const Vec2 middle = Named("Tab Free").ScreenRect().Center();
+    Play().Down(0, middle);
+    for (int frame = 1; frame < 40; ++frame) Play().Move(0, middle + Vec2(std::min(frame, 16) * 10, 0));
+    Play().Up(0);
+    Play().Wait(1);
+    EXPECT_NEAR(Named("Tab Winter").ScreenRect().Center().x, middle.x, 1);
+    EXPECT_TRUE(World::Find("Winter1"));
+    EXPECT_FALSE(World::Find("Free1"));
+}
+
+TEST_F(ShellJourney, AnAddedPageIsStillThereAfterARestartAndABadCountMeansTen) {
+    StartAtChooser();
+    Preferences::SetInt("TotalBlankPages", -3);
+    Go("Blank", AppData::BlankPagesSelectionScreen);
+    TapAndWait("Plus");
+    StartAtChooser();
+    Go("Blank", AppData::BlankPagesSelectionScreen);
+    EXPECT_TRUE(World::Find("BlankPage 11"));
+    EXPECT_FALSE(World::Find("BlankPage 12"));
+}
+
+TEST_F(ShellJourney, OnlyTheRightSumOpensTheSettingsWhoseSoundSwitchIsKept) {
+    StartAtHome();
+    AnswerParentalQuestion(1);
+    Play().Wait(3);
+    EXPECT_EQ(Scenes::CurrentName(), AppData::Homescreen);
+    AnswerParentalQuestion(0);
+    Play().Until(AppData::SettingsScreen);
+    Script("tap Stars\ntap Star 3\ntap Ok\ntap Stars\ntap Star 2\ntap Ok\ntap Privacy\ntap Sound");
+    EXPECT_THAT(m_Opened,
+                ElementsAre(HasSubstr("/rate"), StartsWith("mailto:support@example.org?subject=Feedback%20for"),
+                            HasSubstr("/privacy")));
+    StartAtHome();
+    EXPECT_TRUE(AudioHandler::Instance->Owner().Get<AudioSource>()->IsMuted());
+}
+
+TEST_F(ShellJourney, EveryFifthLaunchAsksForARatingUntilOneIsGiven) {
+    StartAtChooser();
+    for (int launch = 1; launch <= 10; ++launch) {
+        Go("ColoringPages", AppData::ColoringPagesSelectionScreen);
+        Go("Back", AppData::CategorySelectionScreen);
+        ASSERT_EQ(RateUsPopup::Instance->m_PopupActive, launch == 5) << launch;
+        if (launch == 5) TapAndWait("RateNow");
+    }
+    EXPECT_EQ(m_Opened.size(), 1u);
+    Go("Back", AppData::Homescreen);
+    EXPECT_FALSE(World::Find("Rate"));
+}
+
+TEST_F(ShellJourney, EscapeAtHomeQuitsOnlyAfterYes) {
+    StartAtHome();
+    Script("back\nwait 0.6\ntap No");
+    EXPECT_FALSE(Application::Get().m_QuitRequested);
+    Script("back\nwait 0.6\ntap Yes");
+    EXPECT_TRUE(Application::Get().m_QuitRequested);
+}
+
+TEST_F(ShellJourney, TheAirDrawingTileFollowsTheDevice) {
+    StartAtChooser();
+    Go("AR", AppData::ARScene);
+    EXPECT_EQ(CategorySelectionScreen::GameNumber, 1);
+
+    UseSettings("device.ar = 'unsupported'");
+    StartAtChooser();
+    EXPECT_FALSE(World::Find("AR"));
+
+    UseSettings("device.ar = 'needs-install'");
+    StartAtChooser();
+    Script("tap AR\nwait 1\ntap Yes\ntap Close\nwait 5");
+    EXPECT_EQ(Scenes::CurrentName(), AppData::CategorySelectionScreen);
+
+    StartAtChooser();
+    TapAndWait("AR");
+    Go("Yes", AppData::ARScene);
+    EXPECT_EQ(CategorySelectionScreen::GameNumber, 0);
+}
+
+TEST_F(ShellJourney, APromotionShowsOnlyWithItsLinkAndOpensIt) {
+    UseSettings("promotions.huelet = 'https://example.org/h'");
+    StartAtChooser();
+    Go("ColoringPages", AppData::ColoringPagesSelectionScreen);
+    Script("tap MoreApp Huelet\ntap Store\ntap Close");
+    EXPECT_THAT(m_Opened, ElementsAre("https://example.org/h"));
+    TapAndWait("Tab Animal");
+    EXPECT_FALSE(World::Find("MoreApp Pebbitland"));
+}
+
+TEST_F(ShellJourney, ControlsKeepClearOfTheInsets) {
+    StartAtHome();
+    const Vec2 plain = Named("Settings").ScreenRect().Center();
+    UseSettings("device.insets = { top = 100, right = 40 }");
+    StartAtHome();
+    EXPECT_LT(glm::distance(Named("Settings").ScreenRect().Center(), plain - Vec2(40, 100)), 0.5f);
+}
+
+}  // namespace
+}  // namespace Quorlin
