@@ -14,9 +14,10 @@ namespace Quorlin {
 
 namespace {
 
-// With these the gear rolls without slipping, and three turns close a flower of eight petals.
-constexpr float kGearRadius = 1.5f, kRingRadius = 4, kPenDistance = 1.15f;
-constexpr float kAngularSpeed = (kRingRadius - kGearRadius) / kGearRadius * 180 / kPi;
+constexpr float kGearRadius = 1.5f, kRingRadius = 4, kPenDistance = 1.2f;
+/// Ten spins in three turns of the finger, which close a flower of thirteen round petals. True rolling is slower, and
+/// draws a pointed star.
+constexpr float kAngularSpeed = 10.0f / 3 * 180 / kPi;
 
 Innergear& AddGears(Scene& scene) {
     Object& ring = scene.Add("OuterGear", Vec3{0, 1.1f, 1});
@@ -31,7 +32,11 @@ Innergear& AddGears(Scene& scene) {
     auto& gear = wheel.Add<Innergear>();
     gear.og = ring.Add<outergear>();
     gear.pobject = wheel.AddChild("Pen");
-    gear.pobject->Add<ShapeRenderer>(Vec2(0.3f), ShapeStyle{.fill = kWhite, .edge = theme::kYellow, .edgeWidth = 0.06f, .radius = ShapeStyle::kRound, .glow = 0.2f}, Sorting{SortingLayer::Effects, 0});
+    gear.pobject->Add<ShapeRenderer>(
+        Vec2(0.3f),
+        ShapeStyle{
+            .fill = kWhite, .edge = theme::kYellow, .edgeWidth = 0.06f, .radius = ShapeStyle::kRound, .glow = 0.2f},
+        Sorting{SortingLayer::Effects, 0});
     gear.angularspeed = kAngularSpeed;
     gear.linePrefab = MakeLineTemplate({}, 0.28f);
     gear.AllLines = scene.Add("AllLines");
@@ -40,12 +45,17 @@ Innergear& AddGears(Scene& scene) {
 
 void AddSliders(Object& card, Innergear& gear, InputHandler& input) {
     constexpr float kRow = 98, kReadOutWidth = 120, kMargin = 14;
-    const auto add = [&](const char* name, const char* icon, float low, float high, float value, void (Innergear::*apply)(float)) -> Slider& {
-        Object& row = card.AddChild("SliderRow", Anchors::Top(kRow, kMargin + kRow * static_cast<float>(input.m_ReadOuts.size()), kMargin));
+    const auto add = [&](const char* name, const char* icon, float low, float high, float value,
+                         void (Innergear::*apply)(float)) -> Slider& {
+        Object& row = card.AddChild(
+            "SliderRow", Anchors::Top(kRow, kMargin + kRow * static_cast<float>(input.m_ReadOuts.size()), kMargin));
         card.m_Rect.size.y += kRow;
         Slider& slider = kit::AddSlider(row, name, Anchors::Fill(0, 0, kReadOutWidth - 20, 0), icon, low, high, value);
         slider.m_OnValueChanged.Subscribe(gear, apply);
-        input.m_ReadOuts.push_back({slider, kit::AddLabel(row, "Value", Anchors::At(Anchor::kRight, {-kReadOutWidth / 2 - 10, 0}, {kReadOutWidth, kRow}), "")});
+        input.m_ReadOuts.push_back(
+            {slider,
+             kit::AddLabel(row, "Value",
+                           Anchors::At(Anchor::kRight, {-kReadOutWidth / 2 - 10, 0}, {kReadOutWidth, kRow}), "")});
         return slider;
     };
     gear.innerRadiusSlider = add("InnerRadius", "Gear", 0.9f, 2.5f, kGearRadius, &Innergear::SetInnerRadius);
