@@ -12,6 +12,14 @@ namespace {
 
 constexpr int kFrames = 60;
 
+/// Runs frames that are not measured, and so need not be drawn.
+void Skip(bench::Run& run, int seconds, const std::function<void(int)>& before = {}) {
+    Engine& engine = run.player.GetApp().GetEngine();
+    engine.m_Draws = false;
+    run.MedianFrame(seconds * kFrames, before);
+    engine.m_Draws = true;
+}
+
 /// Twenty figures, each eight copies of a curling stroke of a hundred steps.
 SaveFile HeavyFigures() {
     constexpr int kFigures = 20, kCopies = 8, kSteps = 100;
@@ -39,7 +47,7 @@ const bench::Case kFigures("Figures", [](bench::Run& run) {
     HeavyFigures().Write(VozizoviCurve::FigureFile(AppData::SelectedScrivelImage));
     run.player.Open(AppData::Vozizovi);
     // Until the last of them has begun to spin.
-    run.player.Wait(6);
+    Skip(run, 6);
     run.Report("20 spinning figures of 800 points / floor", run.MedianFrame(kFrames), run.Floor(), 8);
 });
 
@@ -50,7 +58,7 @@ const bench::Case kEffects("Effects", [](bench::Run& run) {
         const Vec3 place{Random::Range(-4.0f, 4.0f), Random::Range(-6.0f, 6.0f), 0};
         Random::Pick(brush._particleEffects).Instantiate(place, brush._spawnedObjectsParent.Get());
     }
-    run.player.Wait(2);
+    Skip(run, 2);
     run.Report("300 sprayed effects / floor", run.MedianFrame(kFrames), run.Floor(), 8);
 });
 
@@ -65,7 +73,7 @@ const bench::Case kFreeLines("FreeLines", [](bench::Run& run) {
         };
         run.player.Down(0, {540, 960});
         const double first = run.MedianFrame(kFrames, wander);
-        run.MedianFrame(59 * kFrames, wander);
+        Skip(run, 59, wander);
         run.Report(std::string(scene) + " after 60 s of drawing / its first second", run.MedianFrame(kFrames, wander),
                    first, 1.5);
         run.player.Up(0);

@@ -15,7 +15,7 @@ class PatternJourney : public AppTest, public testing::WithParamInterface<Visit>
 
 TEST_P(PatternJourney, IsPlayedSavedToTheGalleryAndLeft) {
     const Visit& visit = GetParam();
-    Script("open CategorySelectionScreen\n" + visit.wayIn + "\nuntil " + visit.scene);
+    Script("open Homescreen\ntap Play\nuntil CategorySelectionScreen\n" + visit.wayIn + "\nuntil " + visit.scene);
     const Bitmap untouched = Play().Shot();
     Script("stroke 775 1064 770 1110 755 1160 730 1200 700 1240\nwait 0.5");
     EXPECT_GT(Difference(untouched, Play().Shot()), 200);

@@ -12,7 +12,7 @@ namespace Quorlin {
 
 namespace {
 
-constexpr float kLineWidth = 0.22f;
+constexpr float kLineWidth = 0.25f;
 
 VozizoviCurve& AddCurveMode(Scene& scene, kit::DrawingScreen& screen) {
     auto& curve = scene.Add("CurveMode").Add<VozizoviCurve>();
