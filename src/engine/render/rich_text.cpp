@@ -1,5 +1,7 @@
 #include "engine/render/rich_text.h"
 
+#include <utility>
+
 #include "engine/core/text.h"
 
 namespace Quorlin::RichText {

@@ -3,6 +3,7 @@
 #include "ads/ads_handler.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "frame/app_data.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
