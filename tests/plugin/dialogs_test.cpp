@@ -30,6 +30,7 @@ TEST_F(DialogsTest, TheRatePromptAnswersOnceInTheAssignedLanguage) {
     Host().Localization.emplace(*Host().Resources->Localization, "French");
     Host().UI.ShowRateUsDialog(Recorder());
     EXPECT_EQ(TextOf("Later"), "Plus tard");
+    Run(1);
     Tap("Later");
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_FALSE(World::Find("RateUsDialog"));
