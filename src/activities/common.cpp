@@ -30,11 +30,11 @@ bool MakeRoomForBanner(Object& topPanel, float y) {
 
 Template MakeLineTemplate(const StrokeMaterial& material, float width) {
     return {"Line", [material, width](Object& object) {
-        object.m_Layer = Layer::PostProcess;
-        auto& line = object.Add<LineRenderer>();
-        line.SetMaterial(material);
-        line.SetWidth(width);
-    }};
+                object.m_Layer = Layer::PostProcess;
+                auto& line = object.Add<LineRenderer>();
+                line.SetMaterial(material);
+                line.SetWidth(width);
+            }};
 }
 
 int GestureOrder() { return static_cast<int>(Time::FrameCount()); }

@@ -30,11 +30,17 @@ void BuildFreeLineScene(Scene& scene, const StrokeMaterial& material) {
 }  // namespace
 
 void BuildDottedLineScene(Scene& scene) {
-    BuildFreeLineScene<LineDraw>(scene, {.pattern = StrokeMaterial::Pattern::Dots, .period = 1.35f, .core = 0.17f, .tube = 0.4f, .halo = 0.85f});
+    BuildFreeLineScene<LineDraw>(
+        scene, {.pattern = StrokeMaterial::Pattern::Dots, .period = 1.35f, .core = 0.17f, .tube = 0.4f, .halo = 0.85f});
 }
 
 void BuildWiggleLineScene(Scene& scene) {
-    BuildFreeLineScene<WiggelDraw>(scene, {.pattern = StrokeMaterial::Pattern::Wave, .period = 1.6f, .amplitude = 1.0f / 3, .core = 0.055f, .tube = 0.14f, .halo = 0.42f});
+    BuildFreeLineScene<WiggelDraw>(scene, {.pattern = StrokeMaterial::Pattern::Wave,
+                                           .period = 1.6f,
+                                           .amplitude = 1.0f / 3,
+                                           .core = 0.055f,
+                                           .tube = 0.14f,
+                                           .halo = 0.42f});
 }
 
 }  // namespace Quorlin

@@ -69,7 +69,8 @@ int MirrorDraw::Target() const {
 }
 
 void MirrorDraw::Begin(Vec2 point) {
-    for (const char* name : {"Line", "MirrorLine"}) AddStroke(name).SetColor(ColorOf(is_LeftRight ? kLeftRight : kUpDown));
+    for (const char* name : {"Line", "MirrorLine"})
+        AddStroke(name).SetColor(ColorOf(is_LeftRight ? kLeftRight : kUpDown));
     Extend(point);
 }
 

@@ -31,7 +31,9 @@ protected:
 private:
     void Update() override { HandleInput(); }
     void HandleInput();
-    Vec2 SetMouseOffset(int gridNumber, Vec2 position) const { return position + DrawPosition::Offset(gridNumber, Target()); }
+    Vec2 SetMouseOffset(int gridNumber, Vec2 position) const {
+        return position + DrawPosition::Offset(gridNumber, Target());
+    }
 
     int i, j;
     int gridNo = DrawPosition::kNoCell;

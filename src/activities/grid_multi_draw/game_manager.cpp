@@ -25,7 +25,8 @@ void GameManager::SetColorBG() {
 
 void GameManager::SetMode(bool random) {
     isRandomColorLine = random;
-    for (size_t i = 0; i < bgMaterialColor.size(); ++i) bgMaterialColor[i]->m_Color = random ? kBlack : setBGColor.at(i);
+    for (size_t i = 0; i < bgMaterialColor.size(); ++i)
+        bgMaterialColor[i]->m_Color = random ? kBlack : setBGColor.at(i);
     m_BlackMark->SetActive(random);
     m_ColorMark->SetActive(!random);
     gamePlay->SetActive(true);

@@ -11,10 +11,12 @@ namespace {
 
 void AddCells(Scene& scene, ScreenDivision& division, GameManager& manager) {
     division.border = scene.Add("Borders");
-    division.borderMaterial = {.coloring = StrokeMaterial::Coloring::Outline, .outlineColor = {0.1f, 0.03f, 0.6f, 1}, .core = 0};
+    division.borderMaterial = {
+        .coloring = StrokeMaterial::Coloring::Outline, .outlineColor = {0.1f, 0.03f, 0.6f, 1}, .core = 0};
     const auto addDivider = [&](const char* name, float x) -> Object& {
         Object& divider = scene.Add(name, Vec3{x, 0, 0});
-        divider.Add<ShapeRenderer>(Vec2(0.12f), ShapeStyle{.fill = theme::kViolet, .radius = ShapeStyle::kRound}, Sorting{SortingLayer::Foreground, 0});
+        divider.Add<ShapeRenderer>(Vec2(0.12f), ShapeStyle{.fill = theme::kViolet, .radius = ShapeStyle::kRound},
+                                   Sorting{SortingLayer::Foreground, 0});
         return divider;
     };
     division.border01 = addDivider("Divider Right", 0.2f);
@@ -23,10 +25,12 @@ void AddCells(Scene& scene, ScreenDivision& division, GameManager& manager) {
     for (const uint32_t rgb : {0x4a0d3f, 0x0b2a66, 0x2c0f6b, 0x07453f}) {
         Object& plane = scene.Add("Background");
         division.bgPlane.emplace_back(plane);
-        manager.bgMaterialColor.emplace_back(plane.Add<ShapeRenderer>(Vec2(ScreenDivision::kPlaneSide), ShapeStyle{.fill = kWhite}));
+        manager.bgMaterialColor.emplace_back(
+            plane.Add<ShapeRenderer>(Vec2(ScreenDivision::kPlaneSide), ShapeStyle{.fill = kWhite}));
         manager.setBGColor.push_back(Color::Hex(rgb));
     }
-    manager.setLineColor = {theme::kOrange, theme::kGreen, theme::kViolet, theme::kCyan, theme::kMagenta, theme::kYellow, theme::kPink, theme::kLime, kWhite};
+    manager.setLineColor = {theme::kOrange, theme::kGreen, theme::kViolet, theme::kCyan, theme::kMagenta,
+                            theme::kYellow, theme::kPink,  theme::kLime,   kWhite};
 }
 
 void AddTools(kit::DrawingScreen& screen, Object& lineStore) {
@@ -34,14 +38,18 @@ void AddTools(kit::DrawingScreen& screen, Object& lineStore) {
         tool.linePrefab = std::move(stroke);
         tool.lineStorage = lineStore;
     };
-    equip(screen.Add<DottedLineDraw>(0, 0), MakeLineTemplate({.pattern = StrokeMaterial::Pattern::Dots, .core = 0.16f, .tube = 0.4f, .halo = 0.85f}, 0.13f));
+    equip(screen.Add<DottedLineDraw>(0, 0),
+          MakeLineTemplate({.pattern = StrokeMaterial::Pattern::Dots, .core = 0.16f, .tube = 0.4f, .halo = 0.85f},
+                           0.13f));
     equip(screen.Add<PhysicsLineDraw>(0, 1), MakeLineTemplate({}, 0.26f));
-    equip(screen.Add<SpiralLineDraw>(1, 0), Template("Trail", [](Object& trail) { trail.Add<TrailRenderer>().SetWidth(0.11f); }));
+    equip(screen.Add<SpiralLineDraw>(1, 0),
+          Template("Trail", [](Object& trail) { trail.Add<TrailRenderer>().SetWidth(0.11f); }));
     equip(screen.Add<MirrorDraw>(1, 1), MakeLineTemplate({}, 0.18f));
 }
 
 /// Returns the ring that marks the choice.
-Object& AddBackgroundChoice(kit::TopBar& bar, const char* name, const char* icon, GameManager& manager, void (GameManager::*choose)()) {
+Object& AddBackgroundChoice(kit::TopBar& bar, const char* name, const char* icon, GameManager& manager,
+                            void (GameManager::*choose)()) {
     Button& button = bar.Add(name, icon, theme::kQuietEdge);
     button.m_OnClick.Subscribe(manager, choose);
     ShapeStyle ring = kit::NeonStyle(theme::kCyan, ShapeStyle::kRound);
@@ -66,8 +74,9 @@ void AddControls(kit::DrawingScreen& screen, GameManager& manager) {
 void BuildFourCellScene(Scene& scene) {
     // The buttons have to stay in the band above the cells: in its middle, or close under the banner.
     constexpr float kDropToMiddle = 44, kLiftToBanner = 42;
-    const float yWithBanner = AdsHandler::IsReady() ? ScreenDivision::kPanelYWithBanner - kLiftToBanner
-                                                    : ScreenDivision::kPanelYWithoutBanner - theme::kBannerRoom + kDropToMiddle;
+    const float yWithBanner = AdsHandler::IsReady()
+                                  ? ScreenDivision::kPanelYWithBanner - kLiftToBanner
+                                  : ScreenDivision::kPanelYWithoutBanner - theme::kBannerRoom + kDropToMiddle;
     kit::DrawingScreen screen(scene, {5, yWithBanner});
     auto& division = screen.Add<ScreenDivision>();
     division.panel = screen.top.panel;

@@ -35,7 +35,11 @@ void ScreenDivision::Furnish(int i, int j) const {
     auto& outline = border->AddChild(fmt::format("border ({},{})", i, j)).Add<LineRenderer>();
     outline.SetMaterial(borderMaterial);
     outline.SetWidth(borderWidth);
-    outline.SetPoints({{cell.min, kDepth}, {cell.max.x, cell.min.y, kDepth}, {cell.max, kDepth}, {cell.min.x, cell.max.y, kDepth}, {cell.min, kDepth}});
+    outline.SetPoints({{cell.min, kDepth},
+                       {cell.max.x, cell.min.y, kDepth},
+                       {cell.max, kDepth},
+                       {cell.min.x, cell.max.y, kDepth},
+                       {cell.min, kDepth}});
 
     Object& plane = *bgPlane.at(matrixSize * i + j);
     plane.m_Scale = {unitSectionSize / kPlaneSide, 1};

@@ -39,9 +39,16 @@ Sprite ShapeOf(const Effect& effect) { return LoadSprite(std::string("Particles/
 
 Template MakeEffect(const Effect& effect, int index) {
     constexpr float kForEver = 1e9f;
-    ParticleSettings lasting{.sprite = ShapeOf(effect), .colors = {}, .burst = effect.count, .area = {1.1f, 1.1f},
-        .lifetime = {kForEver, kForEver}, .size = {effect.size / 2, effect.size}, .angle = {-effect.tilt, effect.tilt},
-        .spin = {-effect.spin, effect.spin}, .twinkle = effect.twinkle, .additive = false};
+    ParticleSettings lasting{.sprite = ShapeOf(effect),
+                             .colors = {},
+                             .burst = effect.count,
+                             .area = {1.1f, 1.1f},
+                             .lifetime = {kForEver, kForEver},
+                             .size = {effect.size / 2, effect.size},
+                             .angle = {-effect.tilt, effect.tilt},
+                             .spin = {-effect.spin, effect.spin},
+                             .twinkle = effect.twinkle,
+                             .additive = false};
     for (const uint32_t rgb : effect.colors) lasting.colors.push_back(Color::Hex(rgb));
 
     ParticleSettings drifting = lasting;
@@ -55,9 +62,9 @@ Template MakeEffect(const Effect& effect, int index) {
 
     // Particles of one picture and size share a sorting order, so that they are drawn in one go.
     return {effect.shape, [lasting, drifting, index](Object& object) {
-        object.Add<ParticleSystem>(lasting).m_Sorting.order = 2 * index;
-        object.Add<ParticleSystem>(drifting).m_Sorting.order = 2 * index + 1;
-    }};
+                object.Add<ParticleSystem>(lasting).m_Sorting.order = 2 * index;
+                object.Add<ParticleSystem>(drifting).m_Sorting.order = 2 * index + 1;
+            }};
 }
 
 void AddPlate(ParticlBrushManager& brush, const Effect& effect) {
@@ -81,7 +88,12 @@ MagniFierCaster& AddPalette(Object& row, ParticlBrushManager& brush) {
     plates.m_Rect.position.x = -kFirstPlate * kCell.x;
 
     Object& lens = row.AddChild("Lens", Anchors::Centered({176, 176}));
-    lens.Add<Panel>(ShapeStyle{.fill = kWhite.WithAlpha(0.06f), .edge = theme::kCyan, .edgeWidth = 8, .radius = ShapeStyle::kRound, .glow = theme::kGlow}).m_RaycastTarget = false;
+    lens.Add<Panel>(ShapeStyle{.fill = kWhite.WithAlpha(0.06f),
+                               .edge = theme::kCyan,
+                               .edgeWidth = 8,
+                               .radius = ShapeStyle::kRound,
+                               .glow = theme::kGlow})
+        .m_RaycastTarget = false;
     brush.rect1 = lens;
     auto& caster = lens.Add<MagniFierCaster>();
     caster.m_Plates = plates;

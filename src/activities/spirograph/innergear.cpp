@@ -72,7 +72,8 @@ void Innergear::StartLine() {
 
 void Innergear::Update() {
     const Vec2 center = og->Owner().Position();
-    if (isDragging && lr && Input::PointerHeld()) Roll(std::exchange(exitPoint, std::nullopt).value_or(PointerInWorld()), center);
+    if (isDragging && lr && Input::PointerHeld())
+        Roll(std::exchange(exitPoint, std::nullopt).value_or(PointerInWorld()), center);
     pobject->SetLocalPosition({percentage, 0, 0});
     Owner().SetPosition(Vec3(center + Direction(glm::degrees(angle)) * (outerRadius - innerRadius), 0));
 }

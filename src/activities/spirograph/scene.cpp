@@ -31,7 +31,11 @@ Innergear& AddGears(Scene& scene) {
     auto& gear = wheel.Add<Innergear>();
     gear.og = ring.Add<outergear>();
     gear.pobject = wheel.AddChild("Pen");
-    gear.pobject->Add<ShapeRenderer>(Vec2(0.3f), ShapeStyle{.fill = kWhite, .edge = theme::kYellow, .edgeWidth = 0.06f, .radius = ShapeStyle::kRound, .glow = 0.2f}, Sorting{SortingLayer::Effects, 0});
+    gear.pobject->Add<ShapeRenderer>(
+        Vec2(0.3f),
+        ShapeStyle{
+            .fill = kWhite, .edge = theme::kYellow, .edgeWidth = 0.06f, .radius = ShapeStyle::kRound, .glow = 0.2f},
+        Sorting{SortingLayer::Effects, 0});
     gear.angularspeed = kAngularSpeed;
     gear.linePrefab = MakeLineTemplate({}, 0.28f);
     gear.AllLines = scene.Add("AllLines");
@@ -40,12 +44,17 @@ Innergear& AddGears(Scene& scene) {
 
 void AddSliders(Object& card, Innergear& gear, InputHandler& input) {
     constexpr float kRow = 98, kReadOutWidth = 120, kMargin = 14;
-    const auto add = [&](const char* name, const char* icon, float low, float high, float value, void (Innergear::*apply)(float)) -> Slider& {
-        Object& row = card.AddChild("SliderRow", Anchors::Top(kRow, kMargin + kRow * static_cast<float>(input.m_ReadOuts.size()), kMargin));
+    const auto add = [&](const char* name, const char* icon, float low, float high, float value,
+                         void (Innergear::*apply)(float)) -> Slider& {
+        Object& row = card.AddChild(
+            "SliderRow", Anchors::Top(kRow, kMargin + kRow * static_cast<float>(input.m_ReadOuts.size()), kMargin));
         card.m_Rect.size.y += kRow;
         Slider& slider = kit::AddSlider(row, name, Anchors::Fill(0, 0, kReadOutWidth - 20, 0), icon, low, high, value);
         slider.m_OnValueChanged.Subscribe(gear, apply);
-        input.m_ReadOuts.push_back({slider, kit::AddLabel(row, "Value", Anchors::At(Anchor::kRight, {-kReadOutWidth / 2 - 10, 0}, {kReadOutWidth, kRow}), "")});
+        input.m_ReadOuts.push_back(
+            {slider,
+             kit::AddLabel(row, "Value",
+                           Anchors::At(Anchor::kRight, {-kReadOutWidth / 2 - 10, 0}, {kReadOutWidth, kRow}), "")});
         return slider;
     };
     gear.innerRadiusSlider = add("InnerRadius", "Gear", 0.9f, 2.5f, kGearRadius, &Innergear::SetInnerRadius);

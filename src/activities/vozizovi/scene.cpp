@@ -51,7 +51,8 @@ Vozizovi& AddLineMode(Scene& scene) {
     auto& polygons = scene.Add("LineMode").Add<Vozizovi>();
     polygons.AllBoxes = polygons.Owner().AddChild("AllPolygons");
     polygons.linePrefab = MakeLineTemplate({}, 0.3f);
-    for (const std::string& name : AllColorNames()) polygons.lineMaterials.push_back(LoadMaterial(name).value_or(StrokeMaterial()));
+    for (const std::string& name : AllColorNames())
+        polygons.lineMaterials.push_back(LoadMaterial(name).value_or(StrokeMaterial()));
     return polygons;
 }
 

@@ -13,7 +13,9 @@
 
 namespace Quorlin {
 
-Path VozizoviCurve::FigureFile(const std::string& page) { return Application::DataFolder() / (page + "VozizoviData.txt"); }
+Path VozizoviCurve::FigureFile(const std::string& page) {
+    return Application::DataFolder() / (page + "VozizoviData.txt");
+}
 
 void VozizoviCurve::Start() {
     LoadLineData(AppData::SelectedScrivelImage);
@@ -48,7 +50,9 @@ void VozizoviCurve::EndStroke() {
     clearButtonStatus();
 }
 
-void VozizoviCurve::ChangeMaterial(const std::string& name) { LineMaterial = LoadMaterial(name).value_or(LineMaterial); }
+void VozizoviCurve::ChangeMaterial(const std::string& name) {
+    LineMaterial = LoadMaterial(name).value_or(LineMaterial);
+}
 
 void VozizoviCurve::ChangeWidth(float width) {
     if (lineRender) lineRender->SetWidth(width);
@@ -115,7 +119,8 @@ void VozizoviCurve::GoBack() {
         Tween::ResumeAll();
         SetSpinning(true);
     };
-    AskToLeave(*this, AppData::VozizoviSelectionScreen, [this] { Leave(); }, stay);
+    AskToLeave(
+        *this, AppData::VozizoviSelectionScreen, [this] { Leave(); }, stay);
 }
 
 void VozizoviCurve::Leave() {
