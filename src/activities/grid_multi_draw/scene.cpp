@@ -13,14 +13,16 @@ void AddCells(Scene& scene, ScreenDivision& division, GameManager& manager) {
     division.border = scene.Add("Borders");
     division.borderMaterial = {
         .coloring = StrokeMaterial::Coloring::Outline, .outlineColor = {0.1f, 0.03f, 0.6f, 1}, .core = 0};
-    const auto addDivider = [&](const char* name, float x) -> Object& {
-        Object& divider = scene.Add(name, Vec3{x, 0, 0});
-        divider.Add<ShapeRenderer>(Vec2(0.12f), ShapeStyle{.fill = theme::kViolet, .radius = ShapeStyle::kRound},
+    // Each is long enough for half of the widest screen.
+    constexpr Vec2 kDivider{4, 0.025f};
+    const auto addDivider = [&](const char* name, float side) -> Object& {
+        Object& divider = scene.Add(name, Vec3{side * kDivider.x / 2, 0, 0});
+        divider.Add<ShapeRenderer>(kDivider, ShapeStyle{.fill = division.borderMaterial.outlineColor.GammaEncoded()},
                                    Sorting{SortingLayer::Foreground, 0});
         return divider;
     };
-    division.border01 = addDivider("Divider Right", 0.2f);
-    division.border20 = addDivider("Divider Left", -0.2f);
+    division.border01 = addDivider("Divider Right", 1);
+    division.border20 = addDivider("Divider Left", -1);
 
     for (const uint32_t rgb : {0x4a0d3f, 0x0b2a66, 0x2c0f6b, 0x07453f}) {
         Object& plane = scene.Add("Background");

@@ -14,9 +14,10 @@ namespace Quorlin {
 
 namespace {
 
-// With these the gear rolls without slipping, and three turns close a flower of eight petals.
-constexpr float kGearRadius = 1.5f, kRingRadius = 4, kPenDistance = 1.15f;
-constexpr float kAngularSpeed = (kRingRadius - kGearRadius) / kGearRadius * 180 / kPi;
+constexpr float kGearRadius = 1.5f, kRingRadius = 4, kPenDistance = 1.2f;
+/// Ten spins in three turns of the finger, which close a flower of thirteen round petals. True rolling is slower, and
+/// draws a pointed star.
+constexpr float kAngularSpeed = 10.0f / 3 * 180 / kPi;
 
 Innergear& AddGears(Scene& scene) {
     Object& ring = scene.Add("OuterGear", Vec3{0, 1.1f, 1});
