@@ -1,4 +1,5 @@
 #include "ads/ads_handler.h"
+#include "ads/privacy_button.h"
 #include "shell/menu_layout.h"
 #include "shell/scenes.h"
 #include "shell/setting_screen_handler.h"
@@ -60,9 +61,7 @@ void BuildSettingsScene(Scene& scene) {
     addNamedRow("Feeback", "Send feedback", "Mail");
     addNamedRow("Privacy", "Privacy policy", "Shield");
     addNamedRow("TermsOfService", "Terms of service", "Document");
-    if (AdsHandler::IsReady())
-        addRow("PrivacyOptions", "Privacy options", "Sliders")
-            .m_OnClick.Subscribe(settings, AdsHandler::ShowPrivacyOptions);
+    addRow("PrivacyOptions", "Privacy options", "Sliders").Owner().Add<UMPPrivacyButton>();
 
     kit::AddLabel(page.safeArea, "Version", Anchors::Bottom(60, 40), "Quorlin " QUORLIN_VERSION, 36).m_Color.a = 0.55f;
     AddStarPanel(page.canvas, settings);
