@@ -50,7 +50,6 @@ def idle_percent(sandbox, seconds=10):
         fields = Path(f"/proc/{app.pid}/stat").read_text().split()
         return (int(fields[13]) + int(fields[14])) / os.sysconf("SC_CLK_TCK")
 
-    Path(sandbox, "data/preferences.json").write_text('{"SoundSwitch": "OFF"}')
     with start("quorlin", "--verbose", *folders(sandbox), stderr=subprocess.PIPE) as app:
         read_until(app.stderr, "AR availability")
         window = subprocess.check_output(["xdotool", "search", "--name", "Quorlin"], text=True).split()[0]
@@ -70,6 +69,7 @@ def main():
         bare = statistics.median(first_picture_ms("quorlin-bare-window") for _ in range(9))
         ours = statistics.median(first_picture_ms("quorlin", "--verbose", *folders(sandbox)) for _ in range(9))
         print(f"first picture: {ours:.0f} ms, {ours / bare:.2f} times a bare window's {bare:.0f} ms")
+        Path(sandbox, "data/preferences.json").write_text('{"ApplicationRated": "Yes", "SoundSwitch": "OFF"}')
         first, second = peaks_after_two_tours_mb(sandbox)
         print(f"peak memory: {first:.0f} MB over a tour; a second tour adds {(second / first - 1) * 100:.1f}%")
         print(f"an untouched drawing page: {idle_percent(sandbox):.1f}% of one core")

@@ -8,6 +8,7 @@
 import argparse
 import json
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -36,8 +37,10 @@ def monkey(options):
     with ThreadPoolExecutor(options.jobs) as pool:
         for seed, result in enumerate(pool.map(run, range(1, options.seeds + 1)), 1):
             visited |= set(result.stdout.split()) - {"visited"}
-            good = result.returncode == 0 and not result.stderr
-            print(f"seed {seed}:", "clean" if good else f"exit {result.returncode}\n{result.stderr[:3000]}", flush=True)
+            # The ad layer warns whenever its time cap holds an interstitial back, which is as it should be.
+            log = [line for line in result.stderr.splitlines() if "Interstitial Ad is NOT shown" not in line]
+            good = result.returncode == 0 and not log
+            print(f"seed {seed}:", "clean" if good else f"exit {result.returncode}", *log[:40], sep="\n  ", flush=True)
             failed |= not good
     print(f"visited {len(visited)} scenes:", *sorted(visited))
     return failed
@@ -62,6 +65,9 @@ def kill(options):
             assert (folder / "BlankPage 1.png").read_bytes()[-8:-4] == b"IEND"
             earlier, groups = groups, len(json.loads((folder / "BlankPage 1.json").read_text())["mandalaLinesData"])
             assert groups > earlier
+            if groups > 20:  # Start afresh before the restore gets slow.
+                groups = 0
+                shutil.rmtree(folder)
     print(f"{options.kills} kills, {interrupted} of them in the middle of a file: every file whole")
     return False
 

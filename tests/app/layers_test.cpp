@@ -21,7 +21,7 @@ std::pair<std::string_view, int> LayerOf(std::string_view path) {
 TEST(LayersTest, IncludesPointOneWay) {
     constexpr std::string_view kInclude = "#include \"";
     const Path sources = std::filesystem::canonical(Folders::Content()).parent_path() / "src";
-    for (const Path file : std::filesystem::recursive_directory_iterator(sources)) {
+    for (const Path& file : std::filesystem::recursive_directory_iterator(sources)) {
         if (!file.has_extension()) continue;
         const auto own = LayerOf(file.lexically_relative(sources).string());
         for (const std::string& line : Split(*Files::Read(file), '\n')) {

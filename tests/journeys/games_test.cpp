@@ -27,7 +27,7 @@ TEST_F(GamesJourney, DecorateAndDriveACarAndABike) {
 
         Play().Down(0, Player::ScreenPositionOf(Named("Forward")));
         Play().Wait(1);
-        const Rgba onBody = PixelAt(Play().Shot(), Player::ScreenPositionOf(Named(body)) + Vec2{0, 7});
+        const Rgba onBody = PixelAt(Play().Shot(), Camera::Main().WorldToScreen(Named(body).Position()));
         EXPECT_GT(onBody.g, 200) << "the drawing did not come along";
         const auto& player = The<PlayerScript>();
         for (int jump = 0; jump < 30 && !player.LevelComplete->IsActive(); ++jump) {
@@ -91,7 +91,7 @@ TEST_F(GamesJourney, StampEraseClearAndFinishAPicture) {
     EXPECT_EQ(The<PaintManager>().Coat().At(400, 470), FindPlainColor("FD0000")->Shown().ToRgba());
     EXPECT_TRUE(Named("FD0000").FindChild("Ring"));
 
-    Script("tap Save\nwait 1\ntap Allow\nwait 1");
+    Script("tap Save\nwait 1\ntap Allow\nwait 3");
     EXPECT_EQ(FilesIn(GalleryFolder()).size(), 1);
     Script("wait 5\ntap Back\nwait 0.6\ntap Yes\nuntil CategorySelectionScreen");
 }

@@ -7,8 +7,9 @@
 #include "engine/content/picture.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "frame/common/extensions.h"
 
-namespace Quorlin::inline Library::inline Extensions {
+namespace Quorlin::Library::Extensions {
 
 namespace CollectionsExtension {
 
@@ -95,4 +96,4 @@ void AddAllChildComponents(std::vector<T*>& list, const Object& parent) {
 }
 
 }  // namespace CustomExtensions
-}  // namespace Quorlin::inline Library::inline Extensions
+}  // namespace Quorlin::Library::Extensions

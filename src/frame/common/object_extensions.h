@@ -2,8 +2,9 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/tween/animator.h"
+#include "frame/common/extensions.h"
 
-namespace Quorlin::inline Library::inline Extensions {
+namespace Quorlin::Library::Extensions {
 
 namespace Collider2DExtension {
 
@@ -34,4 +35,4 @@ namespace ObjectExtensions {
 void LogInEditor(const auto&... /*anything*/) {}
 
 }  // namespace ObjectExtensions
-}  // namespace Quorlin::inline Library::inline Extensions
+}  // namespace Quorlin::Library::Extensions

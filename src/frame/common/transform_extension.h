@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "frame/common/extensions.h"
 
 /// Searches in the object tree. All of them see inactive objects too.
-namespace Quorlin::inline Library::inline Extensions::TransformExtension {
+namespace Quorlin::Library::Extensions::TransformExtension {
 
 /// A direct child goes before anything deeper.
 Object* FindDeepChild(const Object& aParent, std::string_view aName);
@@ -54,4 +55,4 @@ std::vector<T*> GetComponentsInChildren(const Object& thisTransform, const std::
     return list;
 }
 
-}  // namespace Quorlin::inline Library::inline Extensions::TransformExtension
+}  // namespace Quorlin::Library::Extensions::TransformExtension
