@@ -72,6 +72,7 @@ void SceneTransitionManager::HideLoadingScreen() {
 }
 
 void SceneTransitionManager::HideNativeAd(bool refresh) {
+    using namespace AdMob;
     m_NativeAd->SetActive(false);
     if (refresh && AdHandler::Instance) AdHandler::Instance->RefreshNativeAd(NativeAdType::TransitionScreen);
 }

@@ -88,8 +88,8 @@ TEST_F(GamesJourney, StampEraseClearAndFinishAPicture) {
     const Handle<Object> first = The<PaintManager>().Owner();
     Script("tap Done\nwait 2.5\nstroke 540 960\nwait 0.5");
     EXPECT_FALSE(first);
-    EXPECT_EQ(The<PaintManager>().Coat().At(400, 470), FindPlainColor("FD0000")->Shown().ToRgba());
-    EXPECT_TRUE(Named("FD0000").FindChild("Ring"));
+    EXPECT_EQ(The<PaintManager>().Coat().At(400, 470), FindPlainColor("_02FFE0")->Shown().ToRgba());
+    EXPECT_TRUE(Named("_02FFE0").FindChild("Ring"));
 
     Script("tap Save\nwait 1\ntap Allow\nwait 3");
     EXPECT_EQ(FilesIn(GalleryFolder()).size(), 1);

@@ -13,7 +13,7 @@ namespace {
 using Game = StampColoring_PopColoringManager;
 
 constexpr float kCameraSize = 8;
-constexpr const char* kFirstColor = "FD0000";
+constexpr const char* kFirstColor = "_02FFE0";
 
 /// Shows a drawing from pixels that are made once: a picture that pops in and pulses would be rasterised at size after
 /// size.
@@ -106,7 +106,10 @@ void AddColors(kit::DrawingScreen& screen, Game& game) {
 
     auto& strip = kit::Strip::Create(screen.bottom.AddRow("Colors"));
     game.m_Colors = strip;
-    for (const PlainColor& color : kPlainColors) {
+    // The strip starts at a cheerful colour rather than at red, whose splashes look like something else.
+    auto colors = kPlainColors;
+    std::ranges::rotate(colors, std::ranges::find(colors, kFirstColor, &PlainColor::name));
+    for (const PlainColor& color : colors) {
         Button& button = strip.AddItem(std::string(color.name), kit::SwatchSprite({color.Shown()}));
         auto& script = button.Owner().Add<ColorButtonScript>();
         script.buttonColor = color.Shown();
