@@ -11,9 +11,8 @@
 #include "engine/render/renderer.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// Mesa is unloaded with the window, and what it had set aside for the life of the process then looks lost.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// Keeps Mesa loaded. Once it is unloaded, what it had set aside for the life of the process looks like a leak.
+extern "C" int dlclose(void*) { return 0; }
 #endif
 
 namespace Quorlin {
