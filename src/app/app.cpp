@@ -9,7 +9,6 @@
 #include "frame/app_data.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
-#include "plugin/crosspromo/moreapps_handler.h"
 #include "shell/scenes.h"
 
 namespace Quorlin {
@@ -37,7 +36,6 @@ App::App(const Options& options)
     m_Window.m_Orbit.Subscribe(m_ArSession, &DesktopArSession::Orbit);
     if (options.mode != Window::Mode::OffScreen) {
         constexpr int kIconSide = 128;
-        m_Links.m_Opening.Subscribe(*this, Window::OpenLink);
         if (const Sprite icon = LoadSprite("AppIcon")) m_Window.SetIcon(icon->Rasterise(kIconSide));
     }
 
@@ -64,17 +62,19 @@ void App::AddLongLivedServices(Scene& scene) {
 
     AddAdServices(scene, m_Settings.ads, AppData::SettingsScreen);
 
-    scene.Add("MoreappsHandler").Add<MoreappsHandler>();
+    AddPluginServices(scene, m_Settings.plugin);
 }
 
 void App::Run() {
     using Clock = std::chrono::steady_clock;
+    m_Links.m_Opening.Subscribe(*this, Window::OpenLink);
     auto previous = Clock::now();
     while (!Application::Get().m_QuitRequested) {
         const auto now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
         m_Window.PumpEvents(seconds);
         if (m_Engine.RunFrame(seconds)) m_Window.Present();
+        if (Time::FrameCount() == 1) Log::Info("The first picture is on screen");
         const int rate = std::clamp(Application::Get().m_TargetFrameRate, 1, m_Window.RefreshRate());
         std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
     }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "frame/content/addressables_helper.h"
 #include "platform/desktop/log_analytics.h"
+#include "platform/desktop/online_services.h"
 #include "platform/links.h"
 #include "platform/network.h"
 
@@ -17,7 +18,7 @@ public:
     explicit App(const Options& options);
     ~App() override { m_Engine.Shutdown(); }
 
-    /// Runs by the wall clock until something asks to quit.
+    /// Runs by the wall clock until something asks to quit. Only now do links really open.
     void Run();
 
     Engine& GetEngine() { return m_Engine; }
@@ -41,6 +42,7 @@ private:
     ShellSettings m_ShellSettings{m_Settings.links};
     Links m_Links;
     Network m_Network;
+    DesktopOnlineServices m_Online;
     AddressablesHelper m_Addressables;
 };
 

@@ -47,6 +47,8 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv, W
         parser.add_option("--seed", options.seed, "Seeds chance and the monkey");
         parser.add_flag_callback(
             "--no-draw", [&] { options.drawsEveryFrame = false; }, "Draw only for shots, which is quicker");
+        parser.add_flag_callback(
+            "--window", [&] { options.mode = Window::Mode::Windowed; }, "Play in a real window, with sound");
     } else {
         options.seed = std::random_device()();
         parser.add_flag_callback(

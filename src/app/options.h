@@ -14,7 +14,7 @@ struct Options {
     Path galleryFolder = Folders::Gallery();
     Path settingsFile = Folders::SettingsFile();
     Size size{540, 960};
-    /// Off screen, the app also opens no link and plays no sound.
+    /// Off screen, the app also plays no sound.
     Window::Mode mode = Window::Mode::Windowed;
     uint64_t seed = 1;
     /// Only off screen: whether frames that nobody asks to see are drawn too.

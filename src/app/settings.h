@@ -2,6 +2,7 @@
 
 #include "ads/ad_settings.h"
 #include "platform/desktop/devices.h"
+#include "plugin/services.h"
 #include "shell/shell_settings.h"
 
 namespace Quorlin {
@@ -14,6 +15,7 @@ struct Settings {
     AdSettings ads;
     DesktopSettings desktop;
     ShellLinks links;
+    PluginSettings plugin;
 };
 
 }  // namespace Quorlin

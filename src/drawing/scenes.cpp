@@ -16,7 +16,10 @@ void AddPage(kit::DrawingScreen& screen, Handler& handler) {
     handler.m_LineManager = screen.Add<LineManager>();
     auto& stickers = screen.controller.AddChild("Sticker Holder").Add<StickerBoard>();
     handler.m_Page = screen.Add<Page>(*handler.m_LineManager, stickers);
-    handler.m_Outline = screen.Add<SpriteRenderer>();
+    // A shade smaller than the thumbnail's square, so that all of it shows on the narrowest screen.
+    Object& outline = screen.controller.AddChild("Outline");
+    outline.m_Scale = Vec3(0.94f);
+    handler.m_Outline = outline.Add<SpriteRenderer>();
     handler.m_Zoom = screen.Add<Zoom>(2.0f, Handler::kCameraSize);
     handler.m_Zoom->SetEnabled(false);
     // Turning the camera makes the page seem to spin while its stored points stay true.

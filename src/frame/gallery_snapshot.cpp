@@ -74,6 +74,9 @@ void GallerySnapshot::AskForPermission() {
 }
 
 Routine GallerySnapshot::TakeScreenshot() {
+    // A second capture takes its turn, or it would show the first one's flash and preview.
+    if (m_Capturing) co_await Until([this] { return !m_Capturing; });
+    m_Capturing = true;
     m_Shield->SetActive(true);
     m_HideTools();
     co_await Seconds(1);
@@ -92,6 +95,7 @@ Routine GallerySnapshot::TakeScreenshot() {
         co_await RealSeconds(3);
     }
     m_ShowTools();
+    m_Capturing = false;
 }
 
 void GallerySnapshot::Flash() {

@@ -50,6 +50,8 @@ private:
     void CheckPermission();
     Routine TakeScreenshot();
     void Flash();
+
+    bool m_Capturing = false;
 };
 
 }  // namespace Quorlin

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "frame/common/texture_scaler.h"
 
 namespace Quorlin {
 

@@ -6,10 +6,6 @@
 
 namespace Quorlin {
 
-struct TextureScaler {
-    static void scale(Bitmap& texture, int width, int height) { texture = texture.Scaled({width, height}); }
-};
-
 /// Keeps page thumbnails: PNG files in folders under the data folder.
 class SaveScreenshot : public Component {
 public:

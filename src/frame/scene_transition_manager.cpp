@@ -1,6 +1,7 @@
 #include "frame/scene_transition_manager.h"
 
 #include "ads/ads_handler.h"
+#include "ads/native_ads.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
@@ -70,7 +71,11 @@ void SceneTransitionManager::HideLoadingScreen() {
     });
 }
 
-void SceneTransitionManager::HideNativeAd(bool /*refresh*/) { m_NativeAd->SetActive(false); }
+void SceneTransitionManager::HideNativeAd(bool refresh) {
+    using namespace AdMob;
+    m_NativeAd->SetActive(false);
+    if (refresh && AdHandler::Instance) AdHandler::Instance->RefreshNativeAd(NativeAdType::TransitionScreen);
+}
 
 void SceneTransitionManager::Update() {
     if (!m_PlayProgressAnimation) return;

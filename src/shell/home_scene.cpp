@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "frame/ui/safe_area.h"
+#include "plugin/crosspromo/more_apps_panel.h"
 #include "shell/intro_video_manager.h"
 #include "shell/load_selection.h"
 #include "shell/menu_layout.h"
@@ -131,6 +132,7 @@ void BuildHomeScene(Scene& scene) {
         kit::AddRoundButton(panel, "Rate", kit::ButtonAt(Anchor::kTopLeft, kCornerButton), "Star", theme::kYellow);
     rate.m_OnClick.Subscribe(home, &LoadSelection::OpenRateUs);
     home.Rate_Us_Button = rate.Owner();
+    home.moreAppsPanel = AddMoreAppsPanel(page.safeArea);
 }
 
 }  // namespace Quorlin

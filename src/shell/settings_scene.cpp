@@ -1,4 +1,5 @@
 #include "ads/ads_handler.h"
+#include "ads/privacy_button.h"
 #include "shell/menu_layout.h"
 #include "shell/scenes.h"
 #include "shell/setting_screen_handler.h"
@@ -36,7 +37,7 @@ void BuildSettingsScene(Scene& scene) {
     menu::AddHeader(panel, "Settings").m_OnClick.Subscribe(settings, &SettingScreenHandler::buttonHandler);
 
     Object& column = panel.AddChild("Buttons", Anchors::Top(0, menu::kHeaderHeight + 60));
-    column.Add<LayoutGroup>(Axis::Vertical, Vec2{740, 150}, Vec2{0, 44});
+    column.Add<LayoutGroup>(Axis::Vertical, Vec2{740, 136}, Vec2{0, 30});
     const auto addRow = [&column](const char* name, const char* text, const char* icon) -> Button& {
         return kit::AddTextButton(column, name, {}, text, theme::EdgeColor(column.ChildCount()), icon);
     };
@@ -60,9 +61,9 @@ void BuildSettingsScene(Scene& scene) {
     addNamedRow("Feeback", "Send feedback", "Mail");
     addNamedRow("Privacy", "Privacy policy", "Shield");
     addNamedRow("TermsOfService", "Terms of service", "Document");
-    if (AdsHandler::IsReady())
-        addRow("PrivacyOptions", "Privacy options", "Sliders")
-            .m_OnClick.Subscribe(settings, AdsHandler::ShowPrivacyOptions);
+    addRow("PrivacyOptions", "Privacy options", "Sliders").Owner().Add<UMPPrivacyButton>();
+    if (AdsHandler::HasRewardedButton())
+        addRow("Rewarded", "Watch an ad", "Gift").m_OnClick.Subscribe(settings, AdsHandler::ShowRewarded);
 
     kit::AddLabel(page.safeArea, "Version", Anchors::Bottom(60, 40), "Quorlin " QUORLIN_VERSION, 36).m_Color.a = 0.55f;
     AddStarPanel(page.canvas, settings);

@@ -233,9 +233,10 @@ TEST_F(GameSceneTest, ASecondFingerEndsTheStrokeAndAReleaseOverAFadedBarBringsTh
 TEST_F(GameSceneTest, TheGalleryAsksOnceGetsThePictureWithoutToolsAndNeverReplacesOne) {
     Script(
         kOpenBlank + kStroke +
-        "tap Save\nwait 0.5\ntap Deny\ntap Save\nwait 0.5\ntap Allow\nwait 4.5\ntap Save\ntap Save\nwait 5\ntap Undo");
+        "tap Save\nwait 0.5\ntap Deny\ntap Save\nwait 0.5\ntap Allow\nwait 4.5\ntap Save\ntap Save\nwait 9\ntap Undo");
     const auto files = FilesIn(GalleryFolder());
     ASSERT_EQ(files.size(), 3u);
+    EXPECT_TRUE(Files::Read(files[0]) == Files::Read(files[1]) && Files::Read(files[1]) == Files::Read(files[2]));
     const Bitmap picture = *Bitmap::Decode(*Files::Read(files[0]));
     EXPECT_EQ(picture.Dimensions(), Size(1080, 1920));
     EXPECT_GT(BrightnessNear(picture, {700, 1200}), 250);

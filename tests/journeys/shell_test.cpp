@@ -168,7 +168,8 @@ TEST_F(ShellJourney, APromotionShowsOnlyWithItsLinkAndOpensIt) {
     StartAtChooser();
     Go("ColoringPages", AppData::ColoringPagesSelectionScreen);
     Script("tap MoreApp Huelet\ntap Store\ntap Close");
-    EXPECT_THAT(m_Opened, ElementsAre("https://example.org/h"));
+    EXPECT_THAT(m_Opened, ElementsAre("https://example.org/h?referrer=utm_source%3Dquorlin%26utm_medium%3Dmoreapps"
+                                      "%26utm_campaign%3Danimated"));
     TapAndWait("Tab Animal");
     EXPECT_FALSE(World::Find("MoreApp Pebbitland"));
 }

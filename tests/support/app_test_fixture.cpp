@@ -6,16 +6,9 @@
 
 namespace Quorlin {
 
-AppTest::AppTest() {
-    Log::Listen([this](Log::Level level, std::string_view line) {
-        if (level >= Log::Level::Warning) m_Problems.emplace_back(line);
-    });
-}
-
 AppTest::~AppTest() {
     m_Player.reset();
-    Log::Listen({});
-    for (const std::string& problem : m_Problems) ADD_FAILURE() << "Unexpected in the log: " << problem;
+    for (const std::string& problem : Problems()) ADD_FAILURE() << "Unexpected in the log: " << problem;
 }
 
 Player& AppTest::Start(const std::string& firstScene) {
@@ -43,10 +36,6 @@ std::vector<Path> AppTest::FilesIn(const Path& folder) {
     std::vector<Path> files(std::filesystem::directory_iterator(folder, missing), {});
     std::ranges::sort(files);
     return files;
-}
-
-bool AppTest::TookProblem(std::string_view text) {
-    return std::erase_if(m_Problems, [text](const std::string& problem) { return Contains(problem, text); }) > 0;
 }
 
 Object& AppTest::Named(std::string_view name) {

@@ -8,9 +8,8 @@ namespace Quorlin {
 
 /// For tests of the running app, in a sandbox of their own. A warning or error in the log fails the test unless it was
 /// taken with `TookProblem`. Frames are only drawn for shots.
-class AppTest : public testing::Test, public Sandbox {
+class AppTest : public testing::Test, public Sandbox, public LogWatch {
 protected:
-    AppTest();
     ~AppTest() override;
 
     /// Starts the app, ending an earlier run but keeping its files: in an empty scene, or in `firstScene`.
@@ -26,9 +25,6 @@ protected:
     void UseSettings(std::string_view toml) const { WriteFile(SettingsPath(), toml); }
     static void WriteFile(const Path& file, std::string_view bytes) { ASSERT_TRUE(Files::Write(file, bytes)); }
     static std::vector<Path> FilesIn(const Path& folder);
-
-    /// Whether the log holds a warning or error with that text. All such lines then count as expected.
-    bool TookProblem(std::string_view text);
 
     /// The first active object of that name, and the first component of that type; both throw when there is none.
     static Object& Named(std::string_view name);
@@ -49,7 +45,6 @@ protected:
 
 private:
     std::unique_ptr<Player> m_Player;
-    std::vector<std::string> m_Problems;
 };
 
 }  // namespace Quorlin

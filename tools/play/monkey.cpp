@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/ui/event_system.h"
 #include "frame/scene_transition_manager.h"
 #include "play/player.h"
@@ -15,6 +16,7 @@ public:
         if (Chance(80))
             m_Player.WaitFor([] { return SceneTransitionManager::Instance->IsIdle() || World::Find("Close"); },
                              "a reveal");
+        if (Chance(30)) LetAGrownUpAnswer();
         const int roll = m_Dice.Range(0, 100);
         if (roll < 45) return TapControl();
         if (roll < 52) return m_Player.TapAt(Anywhere());
@@ -27,6 +29,18 @@ public:
 private:
     bool Chance(int percent) { return m_Dice.Range(0, 100) < percent; }
     Vec2 Anywhere() { return {m_Dice.Range(0.0f, Screen::Width()), m_Dice.Range(0.0f, Screen::Height())}; }
+
+    /// Otherwise the settings screen would hardly ever be reached.
+    void LetAGrownUpAnswer() {
+        const Object* question = World::Find("Sum");
+        if (!question) return;
+        int sum = 0;
+        for (const std::string& word : Split(question->Get<Label>()->m_Text, ' '))
+            sum += ParseNumber<int>(word).value_or(0);
+        for (const char digit : std::to_string(sum)) {
+            if (const Object* key = World::Find(std::string(1, digit))) m_Player.TapAt(Player::ScreenPositionOf(*key));
+        }
+    }
 
     /// A random control that can be pressed, or failing that any place.
     Vec2 SomeControl() {

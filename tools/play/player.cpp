@@ -1,6 +1,7 @@
 #include "play/player.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/text.h"
 #include "engine/physics/colliders.h"
@@ -33,7 +34,10 @@ bool IsFadedOut(const Object* object) {
 
 double Player::Frame() {
     const auto start = std::chrono::steady_clock::now();
-    if (m_App.GetEngine().RunFrame(kFrameSeconds)) gl::Finish();
+    if (m_App.GetEngine().RunFrame(kFrameSeconds)) {
+        gl::Finish();
+        if (m_InWindow) m_App.GetWindow().Present();
+    }
     m_Visited.insert(Scenes::CurrentName());
     return m_FrameTimes.emplace_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -59,6 +63,12 @@ void Player::Until(const std::string& scene) {
                    SceneTransitionManager::Instance->IsIdle();
         },
         scene);
+}
+
+void Player::Settle() {
+    for (Frame(); Web::Get().InFlight() > 0; Frame()) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    }
 }
 
 void Player::Open(const std::string& scene) {

@@ -13,7 +13,8 @@ class Player {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    explicit Player(const Options& options) : m_App(options), m_Seed(options.seed) {}
+    explicit Player(const Options& options)
+        : m_App(options), m_Seed(options.seed), m_InWindow(options.mode != Window::Mode::OffScreen) {}
 
     /// Runs the commands of docs/play.md, one a line, and writes their results to `out`.
     void RunScript(std::istream& script, std::ostream& out);
@@ -25,6 +26,8 @@ public:
     void WaitFor(const std::function<bool()>& condition, std::string_view what);
     /// Until that scene is loaded and fully revealed.
     void Until(const std::string& scene);
+    /// Until no web request is in flight. Frames then come at their real pace, since servers keep real time.
+    void Settle();
     /// Goes straight to a scene through the transition, and waits for it.
     void Open(const std::string& scene);
 
@@ -60,6 +63,7 @@ private:
 
     App m_App;
     uint64_t m_Seed;
+    bool m_InWindow;
     std::vector<double> m_FrameTimes;
     std::set<std::string> m_Visited;
 };

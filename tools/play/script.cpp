@@ -70,7 +70,7 @@ void Player::RunCommand(const std::string& line, std::ostream& out) {
     const std::map<std::string, std::function<void()>> commands{
         {"wait", [&] { Wait(arguments.Number<float>()); }},
         {"until", [&] { Until(arguments.Rest()); }},
-        {"settle", [&] { Frame(); }},
+        {"settle", [&] { Settle(); }},
         {"tap", [&] { Tap(arguments.Rest()); }},
         {"down", [&] { withFinger(&Player::Down); }},
         {"move", [&] { withFinger(&Player::Move); }},

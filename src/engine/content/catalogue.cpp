@@ -16,7 +16,7 @@ const std::map<std::string, Picture::Finish> kPictureFinishes{
 
 bool Catalogue::Entry::IsPicture() const { return kPictureFinishes.contains(finish); }
 
-Catalogue::Catalogue(const Path& folder) {
+Catalogue::Catalogue(const Path& folder) : m_Folder(folder) {
     const Path file = folder / "catalogue.txt";
     const auto text = Files::Read(file);
     if (!text) throw std::runtime_error("the content catalogue " + file.string() + " is missing");
@@ -61,6 +61,11 @@ Sprite Catalogue::LoadSprite(std::string_view address) {
     }
     if (!sprite) Log::Error("There is no picture at the address \"{}\"", address);
     return sprite;
+}
+
+std::optional<std::string> Catalogue::LoadText(std::string_view address) const {
+    const Entry* entry = Find(address);
+    return entry && entry->finish == "text" ? Files::Read(entry->file) : std::nullopt;
 }
 
 }  // namespace Quorlin

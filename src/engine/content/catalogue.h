@@ -34,8 +34,14 @@ public:
     /// The picture, named after the last part of its address and shared while anyone holds it. Null, with an error in
     /// the log, when there is none.
     Sprite LoadSprite(std::string_view address);
+    /// The bytes of an entry whose finish is "text".
+    std::optional<std::string> LoadText(std::string_view address) const;
+
+    /// Data files that come with the app and are reached by path, not by address. The folder need not exist.
+    Path StreamingFolder() const { return m_Folder / "streaming"; }
 
 private:
+    Path m_Folder;
     std::vector<Entry> m_Entries;
     std::map<const Entry*, std::weak_ptr<const Picture>> m_Loaded;
 };

@@ -22,6 +22,8 @@ struct Anchors {
     /// A fixed size, with its centre `offset` from a point of the parent.
     static Anchors At(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, anchor, Anchor::kCenter, offset, size}; }
     static Anchors Centered(Vec2 size) { return At(Anchor::kCenter, {0, 0}, size); }
+    /// A fixed size, tucked inside the parent at one of its corners or edges.
+    static Anchors Corner(Vec2 anchor, Vec2 size) { return {anchor, anchor, anchor, {0, 0}, size}; }
     /// The whole parent, less a margin.
     static Anchors Fill(float margin = 0) { return Fill(margin, margin, margin, margin); }
     static Anchors Fill(float left, float bottom, float right, float top) {

@@ -9,6 +9,10 @@ namespace Quorlin {
 /// What the app asks of, and hears from, whatever hosts it.
 class Application : public Service<Application> {
 public:
+    static constexpr const char* kName = "Quorlin";
+    static constexpr const char* kIdentifier = "org.example.quorlin";
+    static constexpr const char* kVersion = QUORLIN_VERSION;
+
     enum class LoadingPriority { Normal, High };
 
     explicit Application(Path dataFolder) : m_DataFolder(std::move(dataFolder)) {}

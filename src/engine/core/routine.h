@@ -40,8 +40,8 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         explicit promise_type(const First& first, const Rest&...) {
-            // Compilers differ on whether a member function's object comes as a reference or as a pointer.
-            if constexpr (std::derived_from<std::remove_pointer_t<First>, Trackable>) self = first;
+            // GCC 12 deduces a member function's object as a reference type.
+            if constexpr (std::derived_from<std::remove_cvref_t<First>, Trackable>) self = first;
         }
 
         Routine get_return_object() { return Routine(*this); }

@@ -17,7 +17,9 @@ inline std::string Before(std::string_view text, char separator) {
 
 /// The pieces between separators, empty ones included.
 std::vector<std::string> Split(std::string_view text, char separator);
-std::string_view Trim(std::string_view text);
+std::string_view Trim(std::string_view text, std::string_view blanks = " \t\r\n");
+/// Of the ASCII letters only.
+std::string ToLower(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view piece, std::string_view replacement);
 
 /// The number that makes up the whole of `text`.

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -43,6 +44,9 @@ public:
     /// While `owner` lives the back key is its alone, unless a later call names another: `BackPressed` stays false.
     static void CaptureBack(const Trackable& owner) { Get().m_BackOwner = owner; }
     static bool BackPressedFor(const Trackable& owner) { return Get().m_Now.back && Get().m_BackOwner.Get() == &owner; }
+    /// What was typed in this frame, as UTF-8 with `kBackspace` for that key.
+    static const std::string& TypedText() { return Get().m_Now.text; }
+    static constexpr char kBackspace = '\b';
 
     /// While off, as at the start, a finger that lands beside another is ignored.
     static void SetMultiTouch(bool enabled) { Get().m_MultiTouch = enabled; }
@@ -52,6 +56,7 @@ public:
     void ReportTouch(int finger, TouchPhase phase, std::optional<Vec2> position = std::nullopt);
     void ReportScroll(float notches, Vec2 position);
     void ReportBack() { m_Next.back = true; }
+    void ReportText(std::string_view text) { m_Next.text += text; }
 
     void BeginFrame();
 
@@ -65,6 +70,7 @@ private:
         float scroll = 0;
         Vec2 scrollPosition{0, 0};
         bool back = false;
+        std::string text;
     };
     /// False when the report has to wait for the next frame.
     bool Take(const Report& report);

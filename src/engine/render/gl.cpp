@@ -140,6 +140,8 @@ void SetBlend(Blend blend) {
     glBlendFunc(blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+std::string DeviceName() { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+
 void Finish() { glFinish(); }
 
 Program::Program(const char* vertexShader, const char* fragmentShader, int attributes)

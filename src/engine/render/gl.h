@@ -66,6 +66,7 @@ void SetBlend(Blend blend);
 
 /// Waits until everything is drawn.
 void Finish();
+std::string DeviceName();
 
 /// Draws quads of four vertices, in the order bottom left, bottom right, top left, top right. A vertex is a run of
 /// floats; the vertex shader declares them as `vec4` attributes at locations 0, 1, ... and has a `ToClip(pixel)`.

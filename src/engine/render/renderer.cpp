@@ -76,6 +76,8 @@ Bitmap Renderer::Render(const Camera& camera, Size size) {
     return state.PaintOffScreen(DrawList(state.textures, &camera, size, false).Take(), &camera);
 }
 
+std::string Renderer::DeviceName() { return gl::DeviceName(); }
+
 void Renderer::SetWindowSize(Size size) {
     m_State->viewport = Screen::ViewportIn(size);
     m_State->shown.reset();

@@ -21,6 +21,9 @@ public:
     /// What `camera` sees, without UI, on its background colour.
     static Bitmap Render(const Camera& camera, Size size);
 
+    /// As the graphics driver gives it.
+    static std::string DeviceName();
+
     /// Also makes the next frame be drawn, as after the window was uncovered.
     void SetWindowSize(Size size);
     /// The real pixels that the screen takes up.

@@ -48,6 +48,14 @@ constexpr float kMaxStepsPerSegment = 4096;
 
 Vec4 AsVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
+/// Only solid lines that move with their object: what lies still must not shift as it grows.
+bool MayBeThinned(const Stroke& stroke) {
+    return stroke.m_Sorting.layer != SortingLayer::Page && !stroke.m_WorldSpace &&
+           stroke.Material().pattern == StrokeMaterial::Pattern::Solid;
+}
+
+float LongestAxis(const Mat4& matrix) { return std::max(glm::length(Vec2(matrix[0])), glm::length(Vec2(matrix[1]))); }
+
 /// How far, in radii, a capsule's quad must go on past a joint to cover its half of the bend's outer side.
 float Overhang(Vec2 before, Vec2 after) { return std::sqrt(std::max(0.0f, (1 - glm::dot(before, after)) / 2)); }
 
@@ -78,6 +86,7 @@ void StrokePainter::Paint(const gl::Surface& surface, const StrokeView& view, st
         if (!(stroke.Width() > 0)) continue;
         if (i > 0 && strokes[i].order != strokes[i - 1].order) flush();
         Trace(stroke);
+        if (MayBeThinned(stroke)) Thin(view.pixelsPerUnit * LongestAxis(strokes[i].transform));
         Project(strokes[i], view, area);
         AddQuads(stroke.Material());
     }
@@ -132,6 +141,32 @@ void StrokePainter::Trace(const Stroke& stroke) {
         way += length;
         if (isSolid) add(points[i], way);
     }
+}
+
+/// Drops the nodes without which the tube looks the same. Triangles are what a long line costs where there is no GPU.
+void StrokePainter::Thin(float pixelsPerUnit) {
+    constexpr float kPixels = 0.5f, kShade = 0.08f;
+    constexpr size_t kLongestRun = 16;
+    const float tolerance = kPixels / pixelsPerUnit;
+    const auto isStraight = [&](size_t first, size_t last) {
+        const Node &from = m_Nodes[first], &to = m_Nodes[last];
+        const Vec3 chord = to.position - from.position;
+        const float perLength = 1 / std::max(glm::dot(chord, chord), 1e-12f);
+        for (size_t i = first + 1; i < last; ++i) {
+            const float t = std::clamp(glm::dot(m_Nodes[i].position - from.position, chord) * perLength, 0.0f, 1.0f);
+            const Vec3 off = from.position + chord * t - m_Nodes[i].position;
+            const Vec4 tint = glm::mix(from.color, to.color, t) - m_Nodes[i].color;
+            if (glm::dot(off, off) > tolerance * tolerance || glm::dot(tint, tint) > kShade * kShade) return false;
+        }
+        return true;
+    };
+
+    size_t kept = 1;
+    for (size_t first = 0, last = 1; last < m_Nodes.size(); first = last++) {
+        while (last + 1 < m_Nodes.size() && last - first < kLongestRun && isStraight(first, last + 1)) ++last;
+        m_Nodes[kept++] = m_Nodes[last];
+    }
+    m_Nodes.resize(kept);
 }
 
 void StrokePainter::Project(const StrokeDraw& draw, const StrokeView& view, const Rect& area) {

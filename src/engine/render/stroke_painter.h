@@ -39,6 +39,7 @@ private:
         bool joinsPrevious;
     };
     void Trace(const Stroke& stroke);
+    void Thin(float pixelsPerUnit);
     void Project(const StrokeDraw& draw, const StrokeView& view, const Rect& area);
     void AddQuads(const StrokeMaterial& material);
 

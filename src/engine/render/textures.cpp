@@ -6,6 +6,7 @@
 
 #include "engine/content/sdl_surface.h"
 #include "engine/core/text.h"
+#include "engine/render/rich_text.h"
 
 namespace Quorlin {
 
@@ -29,6 +30,10 @@ Typesetter::~Typesetter() = default;
 
 Bitmap Typesetter::Set(const std::string& text, int size, int width, TextAlign align) {
     constexpr size_t kMaxBytes = 2000;
+    if (width > 0 && RichText::HasMarkup(text)) {
+        const auto setPlain = [&](const std::string& piece) { return Set(piece, size, 0, TextAlign::Left); };
+        return RichText::Set(text.substr(0, kMaxBytes), width, align, setPlain);
+    }
     TTF_SetFontSize(m_Font->face, std::max(size, 1));
     TTF_SetFontWrappedAlign(m_Font->face, static_cast<int>(align));
     // A blank before a line break could wrap by itself and leave an empty line.

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace Quorlin::Files {
 namespace {
@@ -16,10 +18,24 @@ namespace {
 /// Damaged files that could not be moved away, and so must not be replaced either.
 std::set<Path> g_Protected;
 
+/// Keeps other processes from writing in a folder at the same time.
+class FolderLock {
+public:
+    explicit FolderLock(const Path& folder) : m_Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_Descriptor >= 0) flock(m_Descriptor, LOCK_EX);
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+    }
+
+private:
+    int m_Descriptor;
+};
+
 /// Writes and flushes the bytes beside `file`. The name is the same for a whole folder, so that interrupted saves
 /// cannot pile up.
 std::optional<Path> WriteTemporary(const Path& file, std::string_view bytes) {
-    if (file.has_parent_path() && !CreateFolder(file.parent_path())) return std::nullopt;
     const Path temporary = file.parent_path() / ".saving.tmp";
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     int error = descriptor < 0 ? errno : 0;
@@ -54,6 +70,17 @@ Path FreeName(const std::string& stem, const std::string& ending) {
     return name;
 }
 
+std::vector<Path> List(const Path& folder, bool folders) {
+    std::vector<Path> paths;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (IsFolder(entry->path()) == folders) paths.push_back(entry->path());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
 }  // namespace
 
 bool Exists(const Path& path) {
@@ -68,6 +95,15 @@ bool CreateFolder(const Path& folder) {
     return !error;
 }
 
+bool IsFolder(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+std::vector<Path> FilesIn(const Path& folder) { return List(folder, false); }
+
+std::vector<Path> FoldersIn(const Path& folder) { return List(folder, true); }
+
 std::optional<std::string> Read(const Path& file) {
     if (!Exists(file)) return std::nullopt;
     std::error_code error;
@@ -81,6 +117,9 @@ std::optional<std::string> Read(const Path& file) {
 bool Write(const Path& file, std::string_view bytes) {
     if (g_Protected.erase(file) > 0 && Exists(file)) SetAsideDamaged(file, "it could not be used earlier");
     if (g_Protected.contains(file)) return false;
+    const Path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!CreateFolder(folder)) return false;
+    const FolderLock lock(folder);
     const auto temporary = WriteTemporary(file, bytes);
     return temporary && Commit(*temporary, file);
 }
@@ -94,6 +133,13 @@ bool Remove(const Path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);
     if (error) Log::Error("Cannot delete {}: {}", file.string(), error.message());
+    return !error;
+}
+
+bool RemoveFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error) Log::Error("Cannot delete the folder {}: {}", folder.string(), error.message());
     return !error;
 }
 
@@ -111,5 +157,7 @@ bool IsPlainName(std::string_view name) {
     const auto forbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; };
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
 }
+
+bool StaysInside(std::string_view path) { return std::ranges::all_of(Split(path, '/'), IsPlainName); }
 
 }  // namespace Quorlin::Files

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorlin {
 
@@ -13,7 +14,11 @@ using Path = std::filesystem::path;
 namespace Files {
 
 bool Exists(const Path& path);
+bool IsFolder(const Path& path);
 bool CreateFolder(const Path& folder);
+/// What lies directly in `folder`, in order of name; nothing when it is missing.
+std::vector<Path> FilesIn(const Path& folder);
+std::vector<Path> FoldersIn(const Path& folder);
 
 /// The file's bytes; none when it is missing or cannot be read.
 std::optional<std::string> Read(const Path& file);
@@ -26,6 +31,8 @@ std::optional<Path> WriteNew(const Path& file, std::string_view bytes);
 
 /// True when the file is gone afterwards.
 bool Remove(const Path& file);
+/// With all that is in it.
+bool RemoveFolder(const Path& folder);
 
 /// Moves an unusable file out of the way under a ".damaged" name of its own, so that no later save destroys it.
 void SetAsideDamaged(const Path& file, std::string_view reason);
@@ -33,6 +40,8 @@ void SetAsideDamaged(const Path& file, std::string_view reason);
 /// Whether `name` can only name something directly inside a folder: it is not empty, "." or "..", and holds no
 /// separator or control character.
 bool IsPlainName(std::string_view name);
+/// Whether `path` is plain names joined by "/", and so cannot lead out of the folder that it is added to.
+bool StaysInside(std::string_view path);
 
 }  // namespace Files
 }  // namespace Quorlin

@@ -38,6 +38,7 @@ void PinchScaler::Follow(Object& target) {
     if (either(TouchPhase::Began) || !either(TouchPhase::Moved) || initialFingersDistance <= 0) {
         initialFingersDistance = distance;
         initialScale = target.m_Scale;
+        if (either(TouchPhase::Began)) Log::Debug("initialFingersDistance: {}", distance);
         return;
     }
     const auto squared = [](Vec3 scale) { return glm::dot(scale, scale); };
@@ -50,6 +51,9 @@ void PinchScaler::Follow(Object& target) {
 void StickerPinchZoom::Update() {
     if (Input::TouchCount() != 2) return;
     Log::Debug("StickerPinchZoom : {}", Input::TouchCount());
+    const auto any = [](TouchPhase phase) { return std::ranges::count(Input::Touches(), phase, &Touch::phase) > 0; };
+    if (any(TouchPhase::Began) || any(TouchPhase::Moved))
+        Log::Debug("StickerPinchZoom : TouchPhase.{} ", any(TouchPhase::Began) ? "Began" : "Moved");
     Follow(Owner());
 }
 

@@ -19,6 +19,11 @@ void DrawTrail::UndoTrail() {
     audioSource->Play();
 }
 
+void DrawTrail::Flick(const kit::Strip& strip, float force) {
+    audioSource->Play();
+    strip.View().m_Velocity = force;
+}
+
 bool DrawTrail::IsPointerOverTrailObject() {
     const auto hits = EventSystem::Raycast(Input::PointerPosition());
     return hits.size() == 1 && hits.front()->m_Name == "TraceImage";

@@ -15,6 +15,9 @@ public:
     void changeColor(const std::string& prefabName);
     void ChangeWidth(float value) { trailWidth = value; }
     void UndoTrail();
+    /// Flick the colour or sticker strip, in pixels a second.
+    void ScrollControl(float force) { Flick(*scrollRectColor, force); }
+    void ScrollControlSticker(float force) { Flick(*scrollRectSticker, force); }
 
     /// Whether the picture, and nothing else, lies under the pointer.
     static bool IsPointerOverTrailObject();
@@ -26,6 +29,7 @@ public:
     Template penPrefab;
     Handle<Collider2D> traceImage;
     Handle<kit::Strip> scrollRectColor;
+    Handle<kit::Strip> scrollRectSticker;
     Handle<AudioSource> audioSource;
 
 private:
@@ -33,6 +37,7 @@ private:
     void OnDisable() override { LiftPen(); }
     Object& AddTrail(const std::string& prefabName, Vec3 position, float width);
     void LiftPen();
+    void Flick(const kit::Strip& strip, float force);
 
     std::string m_TrailName = "Color_19";
     float trailWidth = kStartWidth;

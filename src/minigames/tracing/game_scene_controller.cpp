@@ -65,6 +65,11 @@ void GameSceneController::ChangeColorCall(const std::string& prefabName) {
     m_Pen->changeColor(prefabName);
 }
 
+void GameSceneController::Update_Color() {
+    const Image* swatch = EventSystem::Selected() ? EventSystem::Selected()->GetInChildren<Image>() : nullptr;
+    if (swatch) m_Current_Color->m_Sprite = swatch->m_Sprite;
+}
+
 void GameSceneController::addSticker(const std::string& stickerName) {
     buttonSound->Play();
     if (m_StickerHolder->ChildCount() < m_maxStickers) PlaceSticker({stickerName, {0, 0, -2}, Vec3(0.2f)});

@@ -18,6 +18,8 @@ public:
     // The controls' commands.
     void ShowTool(const std::string& toolName) { m_Tools->Show(toolName); }
     void ChangeColorCall(const std::string& prefabName);
+    /// Shows the picture of the pressed colour button as the chosen colour.
+    void Update_Color();
     void addSticker(const std::string& stickerName);
     /// "Zoom", "Save", "Back", "Permission Close" or "Max Stickers".
     void GameSwitch(std::string_view name);
@@ -36,6 +38,7 @@ public:
     Handle<Object> m_TraceImage, m_StickerHolder, m_ZoomButton, Permission_Panel, maxStickers_Panel, TopPanel,
         LowerPanel, Frame;
     Handle<Graphic> Flash;
+    Handle<Image> m_Current_Color;
     float lowerPanel_Y = 0;
 
 private:

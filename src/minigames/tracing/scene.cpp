@@ -17,6 +17,16 @@ void Bind(Button& button, Controller& controller, const char* switchName) {
     button.m_OnClick.Subscribe(controller, [&controller, switchName] { controller.GameSwitch(switchName); });
 }
 
+/// Here the arrows flick a strip instead of paging it.
+void BindArrows(kit::Strip& strip, DrawTrail& pen, void (DrawTrail::*scroll)(float)) {
+    constexpr float kForce = 1500;
+    for (const auto& [name, force] : {std::pair{"ArrowLeft", kForce}, {"ArrowRight", -kForce}}) {
+        Event<>& click = strip.Owner().FindChild(name)->Get<Button>()->m_OnClick;
+        click.Unsubscribe(strip);
+        click.Subscribe(pen, std::bind_front(scroll, &pen, force));
+    }
+}
+
 /// "Color_1" to "Color_19": the plain colours, a soft pink, the gradients, and the rainbow last.
 void AddColors(kit::Strip& strip, DrawTrail& pen) {
     constexpr Color kSoftPink{1, 0.3f, 0.55f, 1};
@@ -80,6 +90,14 @@ void AddBars(kit::DrawingScreen& screen, Controller& controller) {
                    DrawTrail::kStartWidth)
         .m_OnValueChanged.Subscribe(pen, &DrawTrail::ChangeWidth);
     controller.m_Tools = screen.bottom.tools;
+
+    pen.scrollRectSticker = stickers;
+    BindArrows(*pen.scrollRectColor, pen, &DrawTrail::ScrollControl);
+    BindArrows(stickers, pen, &DrawTrail::ScrollControlSticker);
+    controller.m_Current_Color =
+        kit::AddImage(screen.bottom.panel, "CurrentColor", kit::ButtonAt(Anchor::kTopRight, {-98, -98}, 100),
+                      kit::SwatchSprite(SwatchColors(kRainbow)));
+    pen.scrollRectColor->m_ColorChosen.Subscribe(controller, &Controller::Update_Color);
 
     // Anchored below the screen's edge, so that the capture's move takes all of the bar out of the picture.
     constexpr float kSunk = 120;

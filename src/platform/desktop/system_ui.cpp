@@ -26,4 +26,11 @@ Button& TextButton(Object& parent, std::string name, const Anchors& rect, std::s
     return button.Add<Button>();
 }
 
+Button& LinkButton(Object& parent, const std::string& text, const Anchors& rect) {
+    Button& button = TextButton(parent, text, rect, text);
+    button.Owner().Get<Panel>()->m_Style.fill = Mix(kPaper, kAccent, 0.12f);
+    button.Owner().GetInChildren<Label>()->m_Color = kAccent;
+    return button;
+}
+
 }  // namespace Quorlin::system_ui

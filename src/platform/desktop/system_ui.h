@@ -16,5 +16,7 @@ Object& Overlay(std::string name, int order, bool modal);
 Object& Sheet(Object& parent, std::string name, const Anchors& rect);
 Label& Text(Object& parent, std::string name, const Anchors& rect, std::string text, float size = 44);
 Button& TextButton(Object& parent, std::string name, const Anchors& rect, std::string text);
+/// A paler button, named after its text, for something that leads to a page.
+Button& LinkButton(Object& parent, const std::string& text, const Anchors& rect);
 
 }  // namespace Quorlin::system_ui

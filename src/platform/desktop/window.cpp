@@ -10,6 +10,11 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps Mesa loaded. Once it is unloaded, what it had set aside for the life of the process looks like a leak.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace Quorlin {
 namespace {
 
@@ -119,7 +124,10 @@ void Window::OnEvent(const SDL_Event& event) {
         case SDL_FINGERUP: return reportFinger(TouchPhase::Ended);
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Get().ReportBack();
+            if (event.key.keysym.sym == SDLK_BACKSPACE) Input::Get().ReportText({&Input::kBackspace, 1});
+            if (event.key.keysym.sym == SDLK_RETURN) Input::Get().ReportText("\n");
             return;
+        case SDL_TEXTINPUT: return Input::Get().ReportText(event.text.text);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Get().m_FocusChanged.Raise(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Get().m_FocusChanged.Raise(false);

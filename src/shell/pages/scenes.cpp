@@ -47,8 +47,8 @@ Template PageTileShowing(std::string picture) {
 
 void BuildCarTile(Object& tile) {
     auto& car = MakeTile<BlankCarButton>(tile);
-    car.carImage = LoadSprite("Stickers/Car");
-    car.bikeImage = LoadSprite("Stickers/Car");
+    car.carImage = LoadSprite("Drive/CarTile");
+    car.bikeImage = LoadSprite("Drive/BikeTile");
     AddPageNumber(tile, Anchors::At(Anchor::kTopLeft, {72, -62}, {110, 80}), 60, theme::kText);
 }
 

@@ -1,0 +1,84 @@
+#include "activities/particle_brush/particle_brush_manager.h"
+#include "activities/vozizovi/extend_line.h"
+#include "activities/vozizovi/vozizovi_curve.h"
+#include "bench.h"
+#include "engine/core/random.h"
+#include "frame/app_data.h"
+#include "frame/brushes.h"
+#include "frame/line_record.h"
+
+namespace Quorlin {
+namespace {
+
+constexpr int kFrames = 60;
+
+/// Runs frames that are not measured, and so need not be drawn.
+void Skip(bench::Run& run, int seconds, const std::function<void(int)>& before = {}) {
+    Engine& engine = run.player.GetApp().GetEngine();
+    engine.m_Draws = false;
+    run.MedianFrame(seconds * kFrames, before);
+    engine.m_Draws = true;
+}
+
+/// Twenty figures, each eight copies of a curling stroke of a hundred steps.
+SaveFile HeavyFigures() {
+    constexpr int kFigures = 20, kCopies = 8, kSteps = 100;
+    Dice dice(3);
+    const auto colors = AllColorNames();
+    SaveFile file;
+    for (int figure = 0; figure < kFigures; ++figure) {
+        std::vector<Vec3> stroke{Vec3(0)};
+        float heading = 0;
+        const float curl = dice.Range(2.5f, 7.0f);
+        for (int step = 0; step < kSteps; ++step) {
+            stroke.push_back(stroke.back() + Vec3(Direction(heading += curl + dice.Range(-4.0f, 4.0f)) * 0.11f, 0));
+        }
+        Line& line = file.lines.emplace_back();
+        line.positions = ExtendLine::Replicate(stroke, kCopies);
+        line.width = {{0, 1}};
+        file.mats.push_back(colors[figure % colors.size()]);
+        file.objNum.push_back(kCopies);
+    }
+    return file;
+}
+
+const bench::Case kFigures("Figures", [](bench::Run& run) {
+    AppData::SelectedScrivelImage = "VozizoviPage 1";
+    HeavyFigures().Write(VozizoviCurve::FigureFile(AppData::SelectedScrivelImage));
+    run.player.Open(AppData::Vozizovi);
+    // Until the last of them has begun to spin.
+    Skip(run, 6);
+    run.Report("20 spinning figures of 800 points / floor", run.MedianFrame(kFrames), run.Floor(), 8);
+});
+
+const bench::Case kEffects("Effects", [](bench::Run& run) {
+    run.player.Open(AppData::TrailSelectionScreen);
+    const auto& brush = *World::FindComponent<ParticlBrushManager>();
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 place{Random::Range(-4.0f, 4.0f), Random::Range(-6.0f, 6.0f), 0};
+        Random::Pick(brush._particleEffects).Instantiate(place, brush._spawnedObjectsParent.Get());
+    }
+    Skip(run, 2);
+    run.Report("300 sprayed effects / floor", run.MedianFrame(kFrames), run.Floor(), 8);
+});
+
+const bench::Case kFreeLines("FreeLines", [](bench::Run& run) {
+    for (const char* scene : {AppData::Linescene, AppData::WiggelLine}) {
+        run.player.Open(scene);
+        float time = 0;
+        const auto wander = [&](int) {
+            time += Player::kFrameSeconds;
+            Input::Get().ReportTouch(0, TouchPhase::Moved,
+                                     Vec2{540 + 420 * std::sin(time * 1.3f), 960 + 600 * std::sin(time * 0.83f)});
+        };
+        run.player.Down(0, {540, 960});
+        const double first = run.MedianFrame(kFrames, wander);
+        Skip(run, 59, wander);
+        run.Report(std::string(scene) + " after 60 s of drawing / its first second", run.MedianFrame(kFrames, wander),
+                   first, 1.5);
+        run.player.Up(0);
+    }
+});
+
+}  // namespace
+}  // namespace Quorlin

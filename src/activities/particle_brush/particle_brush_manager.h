@@ -1,0 +1,35 @@
+#pragma once
+
+#include "activities/particle_brush/magnifier_caster.h"
+#include "engine/core/template.h"
+#include "engine/ui/scroll_view.h"
+
+namespace Quorlin {
+
+/// Sprays copies of the chosen effect under a held finger. They stay until they are deleted.
+class ParticlBrushManager : public Component {
+public:
+    void SelectParticleEffect(size_t index) { _currentParticleEffect = index; }
+    /// Scrolls the pressed plate to `rect1`.
+    void SnapTo();
+    void DeleteAll() { _spawnedObjectsParent->DestroyChildren(); }
+    void DeleteAllEffects();
+
+    std::vector<Template> _particleEffects;
+    Handle<Object> _spawnedObjectsParent;
+    float _effectSpawnDelay = 0.1f;
+    Handle<Object> rect1;
+    Handle<ScrollView> scrollRect;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { MagniFierCaster::OnColorPlateSelcted.Unsubscribe(*this); }
+    void Update() override;
+    void SelectPlate(const ColorPlateScript& plate);
+    void Spray();
+
+    size_t _currentParticleEffect = 0;
+    bool canSpawnEffects = true;
+};
+
+}  // namespace Quorlin
