@@ -94,8 +94,8 @@ void Textures::Clear() {
 
 void Textures::NextFrame() {
     constexpr int kKeepFrames = 600;
-    ++m_Frame;
-    const auto unused = [this](const auto& item) { return m_Frame - item.second.lastAsked > kKeepFrames; };
+    const int64_t oldest = ++m_Frame - kKeepFrames;
+    const auto unused = [oldest](const auto& item) { return item.second.lastAsked < oldest; };
     std::erase_if(m_Pictures, unused);
     std::erase_if(m_Texts, unused);
 }
