@@ -4,7 +4,7 @@
 
 #include "engine/physics/colliders.h"
 
-namespace Quorlin::Library::Extensions::CollectionsExtension {
+namespace Quorlin::inline Library::inline Extensions::CollectionsExtension {
 namespace {
 
 void SetAllActive(const Objects& objects, bool active) {
@@ -56,4 +56,4 @@ std::string AggregateAll(const Objects& objects, std::string_view seperator) {
     return JoinNames(objects, &Object::m_Name, seperator);
 }
 
-}  // namespace Quorlin::Library::Extensions::CollectionsExtension
+}  // namespace Quorlin::inline Library::inline Extensions::CollectionsExtension

@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "frame/common/extensions.h"
 
-namespace Quorlin::Library::Extensions {
+namespace Quorlin::inline Library::inline Extensions {
 
 namespace CollectionsExtension {
 
@@ -96,4 +96,4 @@ void AddAllChildComponents(std::vector<T*>& list, const Object& parent) {
 }
 
 }  // namespace CustomExtensions
-}  // namespace Quorlin::Library::Extensions
+}  // namespace Quorlin::inline Library::inline Extensions

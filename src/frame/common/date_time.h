@@ -20,7 +20,7 @@ std::optional<DateTime> ParseIso8601(const std::string& text);
 
 }  // namespace Quorlin
 
-namespace Quorlin::Library::Extensions::DateTimeExtension {
+namespace Quorlin::inline Library::inline Extensions::DateTimeExtension {
 
 /// Drops any part of a second.
 template <class Duration>
@@ -30,4 +30,4 @@ int64_t ToUnixTime(std::chrono::sys_time<Duration> dateTime) {
 inline DateTime FromUnixTime(int64_t unixTime) { return DateTime(std::chrono::seconds(unixTime)); }
 DateTime FromUnixTime(std::string_view unixTime, DateTime defaultTime);
 
-}  // namespace Quorlin::Library::Extensions::DateTimeExtension
+}  // namespace Quorlin::inline Library::inline Extensions::DateTimeExtension

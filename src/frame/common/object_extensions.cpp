@@ -1,6 +1,6 @@
 #include "frame/common/object_extensions.h"
 
-namespace Quorlin::Library::Extensions {
+namespace Quorlin::inline Library::inline Extensions {
 namespace {
 
 template <class Kind, class Shape>
@@ -19,4 +19,4 @@ void Collider2DExtension::CopyFrom(Collider2D& destCollider, const Collider2D& s
     destCollider.m_Offset = sourceCollider.m_Offset;
 }
 
-}  // namespace Quorlin::Library::Extensions
+}  // namespace Quorlin::inline Library::inline Extensions

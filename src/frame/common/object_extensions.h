@@ -4,7 +4,7 @@
 #include "engine/tween/animator.h"
 #include "frame/common/extensions.h"
 
-namespace Quorlin::Library::Extensions {
+namespace Quorlin::inline Library::inline Extensions {
 
 namespace Collider2DExtension {
 
@@ -35,4 +35,4 @@ namespace ObjectExtensions {
 void LogInEditor(const auto&... /*anything*/) {}
 
 }  // namespace ObjectExtensions
-}  // namespace Quorlin::Library::Extensions
+}  // namespace Quorlin::inline Library::inline Extensions

@@ -1,6 +1,6 @@
 #include "frame/common/transform_extension.h"
 
-namespace Quorlin::Library::Extensions::TransformExtension {
+namespace Quorlin::inline Library::inline Extensions::TransformExtension {
 
 Object* FindDeepChild(const Object& aParent, std::string_view aName) {
     Object* match = aParent.FindChild(aName);
@@ -22,4 +22,4 @@ Object* FindByHierarchy(Object& aParent, const std::vector<std::string>& hierarc
     return found;
 }
 
-}  // namespace Quorlin::Library::Extensions::TransformExtension
+}  // namespace Quorlin::inline Library::inline Extensions::TransformExtension

@@ -4,7 +4,7 @@
 #include "frame/common/extensions.h"
 
 /// Searches in the object tree. All of them see inactive objects too.
-namespace Quorlin::Library::Extensions::TransformExtension {
+namespace Quorlin::inline Library::inline Extensions::TransformExtension {
 
 /// A direct child goes before anything deeper.
 Object* FindDeepChild(const Object& aParent, std::string_view aName);
@@ -55,4 +55,4 @@ std::vector<T*> GetComponentsInChildren(const Object& thisTransform, const std::
     return list;
 }
 
-}  // namespace Quorlin::Library::Extensions::TransformExtension
+}  // namespace Quorlin::inline Library::inline Extensions::TransformExtension

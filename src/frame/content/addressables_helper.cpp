@@ -51,7 +51,7 @@ WaitForAddressablesHelper AddressablesHelper::LoadAssetsByLabels(const Trackable
 WaitForAddressablesHelper AddressablesHelper::Load(const Trackable& owner, std::vector<std::string> addresses,
                                                    std::function<void(std::vector<Sprite>)> onComplete,
                                                    bool doNotDestroyOnLoad) {
-    const auto wait = WaitForAddressablesHelper::Loading();
+    auto wait = WaitForAddressablesHelper::Loading();
     const Handle<const Trackable> caller = owner;
     CallLater(*this, 0, [=, this, addresses = std::move(addresses), onComplete = std::move(onComplete)] {
         if (caller) {
