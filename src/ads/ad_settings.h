@@ -12,6 +12,9 @@ class SettingsFile;
 
 enum class BannerAdSizeEnum { Banner = 0, MediumRectangle = 2, LeaderBoard = 4, AdaptiveBanner = 5 };
 
+/// The data asset for the user's own ad preferences. It is empty, since the consent service keeps the only one.
+struct AdsPreferencesSO {};
+
 /// Which ads the app uses, and under which ids.
 struct AdSettings {
     /// Reads the keys under "ads."; the provider decides the defaults of the others.

@@ -36,10 +36,6 @@ void AdsHandler::ShowRewarded() {
     if (!viewer || !viewer->ShowRewardedAd()) ADSHandler::ShowNoAdToast();
 }
 
-void AdsHandler::ShowPrivacyOptions() {
-    if (Instance) UMPPrivacyButton::ShowForm(*Instance, [] {});
-}
-
 void AdsHandler::Start() {
     if (!KeepFirstCopy(Instance, *this)) return;
     Application::Get().m_FocusChanged.Subscribe(*this, [this](bool focused) {

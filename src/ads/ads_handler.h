@@ -29,8 +29,6 @@ public:
     static bool HasRewardedButton();
     /// Shows the ad of the loaded scene's `RewardedAdViewer`, or a toast when it has none.
     static void ShowRewarded();
-    /// Opens the form on which the user can change their consent.
-    static void ShowPrivacyOptions();
 
     /// The banner calls change nothing until both ad services are up, which may be later than `IsInitialized`.
     void ShowBannerAd();

@@ -17,14 +17,10 @@ void UMPPrivacyButton::Refresh() {
 }
 
 void UMPPrivacyButton::ShowPrivacyOptionsForm() {
-    ShowForm(*this, [this] { Refresh(); });
-}
-
-void UMPPrivacyButton::ShowForm(const Trackable& owner, std::function<void()> closed) {
     Log::Debug("Showing privacy options form using button.");
-    Consent::Get().ShowPrivacyOptionsForm(owner, [closed = std::move(closed)](const AdError& error) {
+    Consent::Get().ShowPrivacyOptionsForm(*this, [this](const AdError& error) {
         if (error) Log::Error("Error showing privacy options form with error: {}", *error);
-        closed();
+        Refresh();
     });
 }
 

@@ -11,9 +11,6 @@ public:
     void ShowPrivacyOptionsForm();
     void Refresh();
 
-    /// Opens the form. `closed` follows in every case, unless `owner` is gone.
-    static void ShowForm(const Trackable& owner, std::function<void()> closed);
-
 private:
     void Awake() override;
     void Start() override;

@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -38,6 +40,9 @@ App::App(const Options& options)
         constexpr int kIconSide = 128;
         if (const Sprite icon = LoadSprite("AppIcon")) m_Window.SetIcon(icon->Rasterise(kIconSide));
     }
+
+    // What a scene has freed goes back to the system, or the heap would creep up over a long afternoon.
+    Scenes::Get().m_Unloaded.Subscribe(*this, [] { malloc_trim(0); });
 
     RegisterScenes();
     Scenes::Get().m_Building.Subscribe(*this, [this](Scene& scene) {

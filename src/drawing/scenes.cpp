@@ -1,6 +1,7 @@
 #include "drawing/scenes.h"
 
 #include "drawing/game_scene_handler.h"
+#include "drawing/mandala/scene.h"
 #include "engine/core/screen.h"
 #include "engine/render/particles.h"
 #include "engine/render/stroke.h"
@@ -196,6 +197,8 @@ void BuildArScene(Scene& scene) {
 void RegisterDrawingScenes() {
     Scenes::Register(AppData::GameScene, BuildGameScene);
     Scenes::Register(AppData::ARScene, BuildArScene);
+    Scenes::Register(AppData::MandalaScene, BuildMandalaScene);
+    Scenes::Register(AppData::SpinDiscScene, BuildSpinDiscScene);
 }
 
 }  // namespace Quorlin

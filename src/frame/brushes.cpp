@@ -44,6 +44,7 @@ bool IsGradientName(std::string_view name) { return Contains(name, "Gradient"); 
 
 std::vector<std::string> PlainColorNames() {
     std::vector<std::string> names;
+    names.reserve(kPlainColors.size());
     for (const PlainColor& color : kPlainColors) names.emplace_back(color.name);
     return names;
 }

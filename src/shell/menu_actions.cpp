@@ -14,6 +14,14 @@ namespace {
 /// An object of the scene that is being left, so it empties when the next one loads.
 Handle<Object> s_LeavingMark;
 
+/// Consent may be given while the screen shows, and the banner that follows would cover its topmost buttons.
+Routine RaiseUntilThereAreAds(Object& panel) {
+    const Vec2 underBanner = panel.m_Rect.position;
+    panel.m_Rect.position = {0, underBanner.y + menu::kRiseWithoutBanner};
+    co_await Until(AdsHandler::IsReady);
+    panel.m_Rect.position = underBanner;
+}
+
 }  // namespace
 
 bool IsLeaving() { return static_cast<bool>(s_LeavingMark); }
@@ -30,18 +38,20 @@ void GoBackTo(const std::string& scene) {
     if (BeginLeaving()) SceneTransitionManager::Instance->GoToScene(scene, true);
 }
 
-bool ShowBannerAbove(Object& panel) {
-    if (!AdsHandler::IsReady()) return false;
-    AdsHandler::ShowBanner();
-    panel.m_Rect.SetOffsetMax({panel.m_Rect.OffsetMax().x, -menu::kTopUnderBanner});
-    return true;
+void LowerUnderBanner(Object& panel) {
+    if (AdsHandler::IsReady()) panel.m_Rect.SetOffsetMax({panel.m_Rect.OffsetMax().x, -menu::kTopUnderBanner});
+}
+
+void ShowBannerAbove(Object& panel) {
+    if (AdsHandler::IsReady()) AdsHandler::ShowBanner();
+    LowerUnderBanner(panel);
 }
 
 void ShowBannerOrRaise(Object& panel) {
     if (AdsHandler::IsReady()) {
         AdsHandler::ShowBanner();
     } else {
-        panel.m_Rect.position = {0, panel.m_Rect.position.y + menu::kRiseWithoutBanner};
+        Routine::Start(panel, RaiseUntilThereAreAds(panel));
     }
 }
 

@@ -18,9 +18,11 @@ std::string CategoryKey(SpritesData::Category category);
 /// Returns to a menu nearer home, with an interstitial on arrival.
 void GoBackTo(const std::string& scene);
 
-/// Shows the banner, if there are ads, and lowers the top edge of `panel` to make room. True when it did.
-bool ShowBannerAbove(Object& panel);
-/// Shows the banner if there are ads; otherwise moves `panel` up into the room kept for it.
+/// If there are ads, lowers the top edge of `panel` to make room for the banner.
+void LowerUnderBanner(Object& panel);
+/// The same, and shows the banner.
+void ShowBannerAbove(Object& panel);
+/// Shows the banner if there are ads; until there are, moves `panel` up into the room kept for it.
 void ShowBannerOrRaise(Object& panel);
 
 /// Opens a mail to the support address that names the app's version.

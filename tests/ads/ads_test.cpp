@@ -117,7 +117,7 @@ TEST_F(Ads, WithoutAProviderNothingIsAskedStartedOrLogged) {
     Launch("");
     AdsHandler::ShowBanner();
     EXPECT_TRUE(Manager().ShowInterstitialAd());
-    AdsHandler::ShowPrivacyOptions();
+    The<UMPPrivacyButton>().ShowPrivacyOptionsForm();
     ADSHandler::SHOW_BANNER_AD();
     Wait(5);
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "drawing/page.h"
+#include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/ui/graphics.h"
 #include "frame/app_data.h"
@@ -40,6 +42,10 @@ protected:
         const auto words = Split(Named("Sum").Get<Label>()->m_Text, ' ');
         for (const char digit : std::to_string(std::stoi(words[2]) + std::stoi(words[4]) + mistake))
             Play().Tap(std::string(1, digit));
+    }
+
+    void ExpectClearOfTheBanner(std::string_view control) {
+        EXPECT_LE(Named(control).ScreenRect().max.y, Named("TestBanner").ScreenRect().min.y) << control;
     }
 
     Trackable m_Listener;
@@ -150,7 +156,8 @@ TEST_F(ShellJourney, TheAirDrawingTileFollowsTheDevice) {
 
     UseSettings("device.ar = 'unsupported'");
     StartAtChooser();
-    EXPECT_FALSE(World::Find("AR"));
+    for (const char* hidden : {"AR", "Trail", "GridMultiDraw"}) EXPECT_FALSE(World::Find(hidden)) << hidden;
+    Go("BalloonSplat", AppData::BalloonSplat);
 
     UseSettings("device.ar = 'needs-install'");
     StartAtChooser();
@@ -172,6 +179,70 @@ TEST_F(ShellJourney, APromotionShowsOnlyWithItsLinkAndOpensIt) {
                                       "%26utm_campaign%3Danimated"));
     TapAndWait("Tab Animal");
     EXPECT_FALSE(World::Find("MoreApp Pebbitland"));
+}
+
+TEST_F(ShellJourney, AnInterstitialComesOnAMoveBackAtMostEveryNinetySecondsAndATouchOnTheBannerDrawsNothing) {
+    UseSettings("ads.provider = 'test'");
+    StartAtHome();
+    TapAndWait("Agree");
+    Go("Play", AppData::CategorySelectionScreen);
+    const auto comesOnTheWayBack = [&] {
+        Go("Blank", AppData::BlankPagesSelectionScreen);
+        EXPECT_FALSE(World::Find("TestInterstitial"));
+        Go("Back", AppData::CategorySelectionScreen);
+        const bool came = World::Find("TestInterstitial") != nullptr;
+        if (came) TapAndWait("Close");
+        return came;
+    };
+    for (const auto& [seconds, comes] : {std::pair{70.0f, false}, {15.0f, true}, {70.0f, false}}) {
+        Play().Wait(seconds);
+        EXPECT_EQ(comesOnTheWayBack(), comes) << "at " << Time::Now();
+    }
+    EXPECT_TRUE(TookProblem("is NOT shown"));
+
+    Go("Blank", AppData::BlankPagesSelectionScreen);
+    Go("BlankPage 1", AppData::GameScene);
+    Play().DrawStroke({Named("TestBanner").ScreenRect().Center(), {540, 1200}, {540, 1000}});
+    EXPECT_EQ(The<Page>().GroupCount(), 0);
+    Play().DrawStroke({{540, 1200}, {540, 1000}});
+    EXPECT_EQ(The<Page>().GroupCount(), 1);
+}
+
+TEST_F(ShellJourney, NoMenuLeavesItsButtonsUnderTheBannerHoweverLateConsentComes) {
+    UseSettings("ads.provider = 'test'");
+    StartAtHome();
+    TapAndWait("Decline");
+    AnswerParentalQuestion(0);
+    Play().Until(AppData::SettingsScreen);
+    TapAndWait("PrivacyOptions");
+    TapAndWait("Agree");
+    ExpectClearOfTheBanner("Back");
+
+    StartAtChooser();
+    for (const auto& [tile, menu] : {std::pair{"Spirograph", AppData::SpiralSelectionScreen},
+                                     {"SpiralMandala", AppData::SpiralSelectionScreen},
+                                     {"Vozizovi", AppData::VozizoviSelectionScreen},
+                                     {"DrawAndDrive", AppData::DrawAndDriveSelectionScreen},
+                                     {"ColoringPages", AppData::ColoringPagesSelectionScreen}}) {
+        SCOPED_TRACE(tile);
+        Go(tile, menu);
+        ExpectClearOfTheBanner("Back");
+        Go("Back", AppData::CategorySelectionScreen);
+    }
+    EXPECT_TRUE(TookProblem("is NOT shown"));
+}
+
+TEST_F(ShellJourney, LeavingAColouringPageReturnsToItsTab) {
+    StartAtChooser();
+    Go("ColoringPages", AppData::ColoringPagesSelectionScreen);
+    TapAndWait("Tab Animal");
+    TapAndWait("Tab Fairy");
+    Go("Fairy1", AppData::GameScene);
+    Play().DrawStroke({{400, 900}, {480, 1000}});
+    TapAndWait("Back");
+    Go("Yes", AppData::ColoringPagesSelectionScreen);
+    EXPECT_NEAR(Named("Tab Fairy").ScreenRect().Center().x, Screen::Width() / 2, 1);
+    EXPECT_TRUE(Named("Fairy1").Get<ScrivelPagesButton>()->m_SavedButton->m_Sprite);
 }
 
 TEST_F(ShellJourney, ControlsKeepClearOfTheInsets) {

@@ -44,11 +44,4 @@ Vec3 EulerAnglesOf(Quat rotation) {
         Vec3{std::asin(std::clamp(-m[2].y, -1.0f, 1.0f)), std::atan2(m[2].x, m[2].z), std::atan2(m[0].y, m[1].y)});
 }
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float lengthSquared = glm::dot(along, along);
-    const float t = lengthSquared > 0 ? std::clamp(glm::dot(point - from, along) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return glm::distance(point, from + along * t);
-}
-
 }  // namespace Quorlin

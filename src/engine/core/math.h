@@ -71,6 +71,4 @@ Vec2 Rotated(Vec2 point, float degrees, Vec2 pivot = {0, 0});
 Quat Euler(Vec3 degrees);
 Vec3 EulerAnglesOf(Quat rotation);
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
-
 }  // namespace Quorlin

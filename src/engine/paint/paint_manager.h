@@ -18,7 +18,6 @@ public:
 
     /// The shape of later dabs; only its opacity counts.
     void SetBrushTexture(Sprite shape) { m_BrushTexture = std::move(shape); }
-    const Sprite& BrushTexture() const { return m_BrushTexture; }
 
     /// A pointer at a screen position. Holding it dabs there, and all along the way from where it was held before.
     void PointerDown();

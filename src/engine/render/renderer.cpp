@@ -101,7 +101,7 @@ bool Renderer::DrawFrame() {
 
 void Renderer::DropCaches() {
     m_State->page.Forget();
-    m_State->textures.Trim();
+    m_State->textures.Clear();
 }
 
 }  // namespace Quorlin

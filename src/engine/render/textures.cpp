@@ -87,13 +87,15 @@ Textures::Ref Textures::Use(Entry& entry) const {
     return {entry.texture.get(), entry.version};
 }
 
-void Textures::NextFrame() {
-    constexpr int kKeepFrames = 600;
-    if (++m_Frame % 60 == 0) DropUnusedFor(kKeepFrames);
+void Textures::Clear() {
+    m_Pictures.clear();
+    m_Texts.clear();
 }
 
-void Textures::DropUnusedFor(int frames) {
-    const auto unused = [&](const auto& item) { return m_Frame - item.second.lastAsked > frames; };
+void Textures::NextFrame() {
+    constexpr int kKeepFrames = 600;
+    const int64_t oldest = ++m_Frame - kKeepFrames;
+    const auto unused = [oldest](const auto& item) { return item.second.lastAsked < oldest; };
     std::erase_if(m_Pictures, unused);
     std::erase_if(m_Texts, unused);
 }

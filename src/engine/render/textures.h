@@ -41,10 +41,9 @@ public:
     Ref For(const Picture& picture, int longSide, bool patient);
     Ref For(const std::string& text, int size, int width, TextAlign align);
 
-    /// Refs are good until this is called.
+    /// Refs are good until one of these is called.
     void NextFrame();
-    /// Drops everything that the latest frame did not use.
-    void Trim() { DropUnusedFor(0); }
+    void Clear();
 
 private:
     struct Entry {
@@ -56,7 +55,6 @@ private:
     };
     void Fill(Entry& entry, const Bitmap& bitmap);
     Ref Use(Entry& entry) const;
-    void DropUnusedFor(int frames);
 
     Typesetter m_Typesetter;
     std::map<std::pair<uint64_t, int>, Entry> m_Pictures;

@@ -75,8 +75,6 @@ std::string JsonValue::AsString() const {
 
 int JsonValue::AsInt() const { return Expect(m_Node, &rapidjson::Value::IsInt, "a whole number").GetInt(); }
 
-bool JsonValue::AsBool() const { return Expect(m_Node, &rapidjson::Value::IsBool, "true or false").GetBool(); }
-
 float JsonValue::AsFloat() const {
     const double number = Expect(m_Node, &rapidjson::Value::IsNumber, "a number").GetDouble();
     if (!(std::abs(number) <= std::numeric_limits<float>::max())) throw BadData("a number is not finite");

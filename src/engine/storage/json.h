@@ -32,7 +32,6 @@ public:
     bool IsInt() const;
     std::string AsString() const;
     int AsInt() const;
-    bool AsBool() const;
     /// Always finite.
     float AsFloat() const;
     Vec3 AsVec3() const { return {(*this)["x"].AsFloat(), (*this)["y"].AsFloat(), (*this)["z"].AsFloat()}; }

@@ -104,18 +104,6 @@ Tween& Move(const Trackable& owner, Object& target, Vec3 goal, float seconds) {
                   [&target, from = target.Position(), goal](float t) { target.SetPosition(glm::mix(from, goal, t)); });
 }
 
-Tween& LocalMove(const Trackable& owner, Object& target, Vec3 goal, float seconds) {
-    return Moving(owner, target, seconds, [&target, from = target.LocalPosition(), goal](float t) {
-        target.SetLocalPosition(glm::mix(from, goal, t));
-    });
-}
-
-Tween& AnchoredMove(const Trackable& owner, Object& target, Vec2 goal, float seconds) {
-    return Moving(owner, target, seconds, [&target, from = target.m_Rect.position, goal](float t) {
-        target.m_Rect.position = glm::mix(from, goal, t);
-    });
-}
-
 Tween& AnchoredMoveX(const Trackable& owner, Object& target, float goal, float seconds) {
     return AnchoredMoveAlong(0, owner, target, goal, seconds);
 }

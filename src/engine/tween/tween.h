@@ -77,11 +77,9 @@ inline Tween& Scale(const Trackable& owner, Object& target, Vec3 goal, float sec
 inline Tween& Scale(const Trackable& owner, Object& target, float goal, float seconds) {
     return Scale(owner, target, Vec3(goal), seconds);
 }
-/// To a place in the world, and in the parent.
+/// To a place in the world.
 Tween& Move(const Trackable& owner, Object& target, Vec3 goal, float seconds);
-Tween& LocalMove(const Trackable& owner, Object& target, Vec3 goal, float seconds);
-/// A UI object's anchored position, or one coordinate of it.
-Tween& AnchoredMove(const Trackable& owner, Object& target, Vec2 goal, float seconds);
+/// One coordinate of a UI object's anchored position.
 Tween& AnchoredMoveX(const Trackable& owner, Object& target, float goal, float seconds);
 Tween& AnchoredMoveY(const Trackable& owner, Object& target, float goal, float seconds);
 

@@ -118,9 +118,4 @@ Dialog AddDialog(Object& parent, std::string name, Vec2 size, const Color& edge)
 
 void SetAlpha(Object& object, float alpha) { CustomExtensions::GetOrAddComponent<CanvasGroup>(object).m_Alpha = alpha; }
 
-float AlphaOf(const Object& object) {
-    const auto* group = object.Get<CanvasGroup>();
-    return group ? group->m_Alpha : 1;
-}
-
 }  // namespace Quorlin::kit

@@ -58,6 +58,5 @@ Dialog AddDialog(Object& parent, std::string name, Vec2 size = {760, 760}, const
 
 /// Sets how opaque an object and everything under it is, such as a switch that is off.
 void SetAlpha(Object& object, float alpha);
-float AlphaOf(const Object& object);
 
 }  // namespace Quorlin::kit

@@ -102,6 +102,7 @@ void Strip::Start() {
 void Strip::ScrollBy(float distance) {
     constexpr float kNearEnd = 0.9f, kNearStart = 0.2f;
     const float position = m_View->NormalizedPosition();
+    if (m_StopsNearEnds && distance < 0) Log::Debug("{}  {}", position, position < kNearEnd ? "True" : "False");
     if (m_StopsNearEnds && (distance < 0 ? position >= kNearEnd : position <= kNearStart)) return;
     Object& row = m_View->Content();
     tween::AnchoredMoveX(*this, row, row.m_Rect.position.x + distance, 0.5f).SetEase(Ease::OutBack);

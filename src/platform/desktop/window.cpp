@@ -13,6 +13,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Keeps Mesa loaded. Once it is unloaded, what it had set aside for the life of the process looks like a leak.
 extern "C" int dlclose(void*) { return 0; }
+// The sanitizer guesses the size of Mesa's thread-local data, and now and then crashes on a wrong guess.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace Quorlin {

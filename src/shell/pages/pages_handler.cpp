@@ -12,7 +12,9 @@ namespace Quorlin {
 Routine PagesHandler::Open() {
     constexpr int kFirstPageCount = 10, kTilesAtOnce = 2, kMoreAppsPlace = 9;
     constexpr float kSecondsPerTile = 0.1f;
-    if (m_Kind.showsBanner && ShowBannerAbove(*panel)) panel_1->m_Rect.SetOffsetMax(panel->m_Rect.OffsetMax());
+    // A list that does not ask for the banner may still find the chooser's on the screen.
+    m_Kind.showsBanner ? ShowBannerAbove(*panel) : LowerUnderBanner(*panel);
+    LowerUnderBanner(*panel_1);
     const int stored = Preferences::GetInt(m_Kind.countKey);
     m_FreeImages = stored > 0 ? stored : kFirstPageCount;
     co_await EndOfFrame();

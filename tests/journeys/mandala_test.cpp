@@ -1,0 +1,119 @@
+#include "drawing/mandala/palette.h"
+#include "drawing/wheel_manager.h"
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "frame/app_data.h"
+#include "support/app_test_fixture.h"
+
+namespace Quorlin {
+namespace {
+
+class MandalaJourney : public AppTest {
+protected:
+    void Enter(const std::string& scene) {
+        Play().Open(AppData::CategorySelectionScreen);
+        Script("tap " + scene + "\nuntil " + scene);
+    }
+    static Vec2 OnScreen(Vec2 world) { return Camera::Main().WorldToScreen({world, 0}); }
+    void Dot(Vec2 world) { Play().TapAt(OnScreen(world)); }
+    bool Shows(Vec2 world) {
+        Play().Wait(0.6f);
+        return BrightnessNear(Play().Shot(), OnScreen(world)) > 150;
+    }
+    /// The colour beside the white core of a dot.
+    Rgba TubeAt(Vec2 world) { return PixelAt(Play().Shot(), OnScreen(world + Vec2{0.07f, 0})); }
+    static size_t Steps() { return The<UndoRedoManager>().GetCurtArray().size(); }
+};
+
+TEST_F(MandalaJourney, DrawChooseColoursClearAndUndo) {
+    for (const std::string scene : {AppData::MandalaScene, AppData::SpinDiscScene}) {
+        SCOPED_TRACE(scene);
+        Enter(scene);
+        WheelManager::rotSpeed = 0;
+        Play().DrawStroke({OnScreen({1, 0}), OnScreen({1.3f, 0})});
+        EXPECT_TRUE(Shows({0, -1.15f}));
+
+        // A child's tap lasts a while.
+        Play().Down(0, Player::ScreenPositionOf(Named("FF0000")));
+        Script("wait 0.2\nup 0\nwait 1.5");
+        Dot({2, 0});
+        const Rgba red = TubeAt({-2, 0});
+        EXPECT_GT(red.r, red.g + 60);
+
+        const Vec2 grip = Player::ScreenPositionOf(Named("FF0000"));
+        Play().Down(0, grip);
+        for (float down = 20; Named("2B34FF").Position().y > Named("Selector").Position().y + 0.2f ||
+                              Named("2B34FF").Position().y < Named("Selector").Position().y - 0.2f;
+             down += 20) {
+            ASSERT_LT(down, 800);
+            Play().Move(0, grip - Vec2{0, down});
+        }
+        Script("up 0\nwait 1.5");
+        Dot({2.7f, 0});
+        const Rgba blue = TubeAt({-2.7f, 0});
+        EXPECT_GT(blue.b, blue.r + 40);
+        EXPECT_EQ(Steps(), 3u) << "the column does not draw";
+
+        Script("tap Reset");
+        EXPECT_FALSE(Shows({2, 0}));
+        Dot({0.5f, 0});
+        Script("tap Undo");
+        EXPECT_FALSE(Shows({0.5f, 0}));
+        Script("tap Undo");
+        EXPECT_TRUE(Shows({2.7f, 0}));
+        Script("tap Undo");
+        EXPECT_FALSE(Shows({2.7f, 0}));
+        EXPECT_TRUE(Shows({2, 0}));
+        Script("tap Undo\ntap Undo\ntap Undo");
+        EXPECT_FALSE(Shows({0, -1.15f}));
+
+        const Rgba ground = TubeAt({0, 0});
+        Script("tap Background");
+        EXPECT_NE(TubeAt({0, 0}), ground);
+        Script("tap Back\nuntil CategorySelectionScreen");
+    }
+}
+
+TEST_F(MandalaJourney, FinishedStrokesTurnWithTheDisc) {
+    Enter(AppData::MandalaScene);
+    Script("tap SpinDisc\nuntil SpinDisc\nwait 1");
+    WheelManager::rotSpeed = 0;
+    Dot({2, 0});
+    WheelManager::rotSpeed = 20;
+    Play().Wait(1);
+    WheelManager::rotSpeed = 0;
+    EXPECT_FALSE(Shows({2, 0}));
+    EXPECT_TRUE(Shows(Direction(20) * 2.0f));
+}
+
+TEST_F(MandalaJourney, TheNumberOfCopiesOutlastsAChangeOfColour) {
+    Enter(AppData::MandalaScene);
+    Script("tap Brush 4\ntap FD00D4\nwait 1.5");
+    Dot({2, 0});
+    EXPECT_EQ(Named("Lines").ChildCount(), 4);
+}
+
+TEST_F(MandalaJourney, AnInterruptedStrokeIsStillOneStep) {
+    for (const std::string scene : {AppData::MandalaScene, AppData::SpinDiscScene}) {
+        SCOPED_TRACE(scene);
+        Enter(scene);
+        Object& lines = Named(scene == AppData::MandalaScene ? "Lines" : "Disc");
+        for (const char* ending : {"cancel 0", "move 0 1078 1900\nmove 0 500 900\nup 0"}) {
+            Script(std::string("down 0 600 1000\nmove 0 620 1000\n") + ending);
+            EXPECT_EQ(Steps(), 1u) << ending;
+            Script("tap Undo");
+            EXPECT_EQ(lines.ChildCount(), 0) << ending;
+        }
+        Script("down 0 600 1000");
+        The<UndoRedoManager>().Clear(lines);
+        Script("move 0 620 1000\nup 0\ntap Undo");
+        EXPECT_TRUE(lines.Child(0).IsActive());
+        Script("down 0 600 1000");
+        The<UndoRedoManager>().Undo(lines);
+        Script("move 0 620 1000\nup 0");
+        EXPECT_EQ(Steps(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace Quorlin
