@@ -128,5 +128,16 @@ TEST_F(PatternsTest, TheRingMovesOnlyByItsRim) {
     }
 }
 
+TEST_F(PatternsTest, TheRingCannotBeDraggedOutOfReach) {
+    const Vec2 grip{0, 390}, lastFree{540, 700};
+    for (const Vec2 beyond : {Vec2{540, 60}, Vec2{-900, 700}}) {
+        Play().Open("Spirograph");
+        const Vec2 center = OnScreen(Named("OuterGear").Position());
+        Play().DrawStroke({center + grip, lastFree, beyond});
+        Play().DrawStroke({lastFree, center + grip});
+        EXPECT_LT(glm::distance(OnScreen(Named("OuterGear").Position()), center), 0.5f) << beyond.x;
+    }
+}
+
 }  // namespace
 }  // namespace Quorlin

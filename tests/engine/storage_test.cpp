@@ -27,6 +27,18 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheEarlierFileAndNothingElse) {
     EXPECT_EQ(FilesIn(file.parent_path()), std::vector{file});
 }
 
+TEST_F(StorageTest, ADamagedFileThatCannotBeSetAsideIsNeitherReplacedNorDeleted) {
+    // The name has no room for a further ending.
+    const Path file = Folder() / std::string(250, 'p');
+    WriteFile(file, "damaged");
+    Files::SetAsideDamaged(file, "it is cut short");
+
+    EXPECT_FALSE(Files::Write(file, "new"));
+    EXPECT_FALSE(Files::Remove(file));
+    EXPECT_TRUE(TookProblem("cannot be set aside"));
+    EXPECT_EQ(Files::Read(file), "damaged");
+}
+
 TEST_F(StorageTest, PreferencesOutlastTheRunAndAValueOfAnotherTypeCountsAsMissing) {
     Start();
     Preferences::SetInt("Pages", 11);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "activities/common.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
 
 namespace Quorlin {
 
@@ -23,7 +25,9 @@ private:
     }
     void OnPointerUp(const PointerEvent&) override { down = false; }
     void Update() override {
-        if (down) Owner().SetPosition(Vec3(PointerInWorld() - startpos, 1));
+        // The place where it is held stays within reach, so that the ring can always be pulled back.
+        if (down && Screen::Bounds().Contains(Input::PointerPosition()) && !IsPointerOverUIElement())
+            Owner().SetPosition(Vec3(PointerInWorld() - startpos, 1));
     }
 
     float innercircle = 4.4f;  ///< A press within this radius does not grab the ring.

@@ -15,7 +15,7 @@
 namespace Quorlin::Files {
 namespace {
 
-/// Damaged files that could not be moved away, and so must not be replaced either.
+/// Damaged files that could not be moved away, and so must not be replaced or deleted either.
 std::set<Path> g_Protected;
 
 /// Keeps other processes from writing in a folder at the same time.
@@ -70,6 +70,12 @@ Path FreeName(const std::string& stem, const std::string& ending) {
     return name;
 }
 
+/// Tries once more to set a protected file aside.
+bool MayDestroy(const Path& file) {
+    if (g_Protected.erase(file) > 0 && Exists(file)) SetAsideDamaged(file, "it could not be used earlier");
+    return !g_Protected.contains(file);
+}
+
 std::vector<Path> List(const Path& folder, bool folders) {
     std::vector<Path> paths;
     std::error_code error;
@@ -115,8 +121,7 @@ std::optional<std::string> Read(const Path& file) {
 }
 
 bool Write(const Path& file, std::string_view bytes) {
-    if (g_Protected.erase(file) > 0 && Exists(file)) SetAsideDamaged(file, "it could not be used earlier");
-    if (g_Protected.contains(file)) return false;
+    if (!MayDestroy(file)) return false;
     const Path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (!CreateFolder(folder)) return false;
     const FolderLock lock(folder);
@@ -130,6 +135,7 @@ std::optional<Path> WriteNew(const Path& file, std::string_view bytes) {
 }
 
 bool Remove(const Path& file) {
+    if (!MayDestroy(file)) return false;
     std::error_code error;
     std::filesystem::remove(file, error);
     if (error) Log::Error("Cannot delete {}: {}", file.string(), error.message());
