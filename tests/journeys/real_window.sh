@@ -40,3 +40,7 @@ sleep 3
 # Back saves the page and asks; "no" returns to it, in case the page was not yet ready for the stroke.
 repeat 'doodle; tap 24 26; sleep 2; tap 97 290' 'grep -qs "\"x\"" "$folder/data/Category_Blank/BlankPage 1.json"'
 test -s "$folder/data/Category_Blank/BlankPage 1.png"
+
+# An interrupt is a clean way out.
+kill -INT $app
+wait $app

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -9,6 +11,23 @@
 #include "engine/content/catalogue.h"
 
 namespace Quorlin {
+namespace {
+
+/// The system's sound library complains at length on standard error when there is no device, which is no fault here.
+bool OpenDeviceQuietly() {
+    constexpr int kRate = 22050, kBufferSamples = 1024;
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    const bool opened = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+    if (kept >= 0) dup2(kept, STDERR_FILENO);
+    for (const int descriptor : {kept, nowhere}) {
+        if (descriptor >= 0) close(descriptor);
+    }
+    return opened;
+}
+
+}  // namespace
 
 struct Mixer::State {
     static constexpr int kChannels = 16;
@@ -18,8 +37,7 @@ struct Mixer::State {
 };
 
 Mixer::Mixer(bool useDevice) : m_State(std::make_unique<State>()) {
-    constexpr int kRate = 22050, kBufferSamples = 1024;
-    m_State->open = useDevice && Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+    m_State->open = useDevice && OpenDeviceQuietly();
     if (m_State->open) Mix_AllocateChannels(State::kChannels);
     if (useDevice && !m_State->open) Log::Info("No sound: {}", SDL_GetError());
 }

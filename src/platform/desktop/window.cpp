@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/content/sdl_surface.h"
@@ -48,6 +49,8 @@ Window::Library::Library(Mode mode) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::OffScreen ? "1" : "0");
+    // A program started in the background inherits an ignored SIGINT, and the library would leave it so.
+    if (mode != Mode::OffScreen) std::signal(SIGINT, SIG_DFL);
     if (mode == Mode::OffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself the library would fall back on drawing where nobody sees it.
     const bool mayHaveDisplay =
