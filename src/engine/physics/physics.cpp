@@ -187,8 +187,9 @@ struct Physics::State {
             if (std::ranges::any_of(shapes, [&](const Shape& shape) { return shape.source.Get() == collider; }))
                 continue;
             Rigidbody2D* carrier = RigidbodyOf(*collider);
-            Shape& shape = shapes.emplace_back(collider, carrier, OutlineOf(*collider, carrier), collider->m_IsTrigger,
-                                               carrier ? Find(carrier)->body : NewBody(), !carrier);
+            Shape& shape =
+                shapes.emplace_back(Shape{collider, carrier, OutlineOf(*collider, carrier), collider->m_IsTrigger,
+                                          carrier ? Find(carrier)->body : NewBody(), !carrier});
             b2FixtureDef fixture;
             fixture.isSensor = shape.isTrigger;
             fixture.friction = collider->m_Friction;

@@ -165,7 +165,6 @@ Program::Program(const char* vertexShader, const char* fragmentShader, int attri
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
     for (int i = 0; i < attributes; ++i) {
         glEnableVertexAttribArray(i);
-        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
         glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, attributes * GLsizei{sizeof(Vec4)},
                               reinterpret_cast<void*>(i * sizeof(Vec4)));
     }
