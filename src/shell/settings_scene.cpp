@@ -16,7 +16,7 @@ void AddStarPanel(Object& canvas, SettingScreenHandler& settings) {
     kit::AddLabel(dialog.card, "Message", Anchors::Top(110, 60, 40), "How many stars?", 60);
     for (int i = 0; i < SettingScreenHandler::kStarCount; ++i) {
         const std::string number = std::to_string(i + 1);
-        const Vec2 place{static_cast<float>(i - SettingScreenHandler::kStarCount / 2) * kStarPitch, -280};
+        const Vec2 place{(static_cast<float>(i) - (SettingScreenHandler::kStarCount - 1) / 2.0f) * kStarPitch, -280};
         Image& star =
             kit::AddImage(dialog.card, "Star " + number, kit::ButtonAt(Anchor::kTop, place), nullptr, theme::kYellow);
         star.m_RaycastTarget = true;

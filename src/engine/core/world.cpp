@@ -43,7 +43,7 @@ void World::Register(Component& component) {
 
 void World::StartComponents() {
     for (bool again = true; std::exchange(again, false);) {
-        for (size_t i = 0; i < m_Components.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        for (size_t i = 0; i < m_Components.size(); ++i) {
             Component* component = m_Components[i].Get();
             if (!component || !component->m_Running || std::exchange(component->m_Started, true)) continue;
             component->Start();
@@ -60,7 +60,7 @@ void World::CallStarted(void (Component::*step)()) {
 }
 
 void World::BeforeDraw() {
-    for (size_t i = 0; i < m_Components.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < m_Components.size(); ++i) {
         Component* component = m_Components[i].Get();
         if (component && component->m_Running) component->BeforeDraw();
     }

@@ -108,7 +108,7 @@ void AddColors(kit::DrawingScreen& screen, Game& game) {
     game.m_Colors = strip;
     // The strip starts at a cheerful colour rather than at red, whose splashes look like something else.
     auto colors = kPlainColors;
-    std::ranges::rotate(colors, std::ranges::find(colors, kFirstColor, &PlainColor::name));
+    std::rotate(colors.begin(), std::ranges::find(colors, kFirstColor, &PlainColor::name), colors.end());
     for (const PlainColor& color : colors) {
         Button& button = strip.AddItem(std::string(color.name), kit::SwatchSprite({color.Shown()}));
         auto& script = button.Owner().Add<ColorButtonScript>();

@@ -42,7 +42,7 @@ void AddColors(kit::Strip& strip, DrawTrail& pen) {
         strip.Mark(name);
     };
     std::vector<std::string> names = AllColorNames();
-    std::ranges::rotate(names, names.begin() + 1);
+    std::rotate(names.begin(), names.begin() + 1, names.end());
     for (const std::string& name : names) {
         add(LoadMaterial(name).value_or(StrokeMaterial()), SwatchColors(name));
         if (name == kPlainColors.back().name)

@@ -22,10 +22,10 @@ struct MoreAppData {
 
 /// One tile of the home screen's panel.
 struct MoreApp {
-    std::string SpriteName = "";  ///< Its picture's name in the cache.
-    std::string StoreLink = "";
+    std::string SpriteName;  ///< Its picture's name in the cache.
+    std::string StoreLink;
     int AppleAppId = 0;
-    std::string CampaignParameter = "";
+    std::string CampaignParameter;
 };
 
 }  // namespace Quorlin::ScrollableMoreapps

@@ -43,8 +43,8 @@ Routine ParentalGate::Shake() {
     constexpr float kReach = 10;
     constexpr float kStep = 0.5f;
     const float start = answerText->Owner().m_Rect.position.x;
-    for (float t = 0; t <= 4 * kPi; t += kStep) {
-        answerText->Owner().m_Rect.position.x = start + kReach * std::sin(t);
+    for (int step = 0; step <= static_cast<int>(4 * kPi / kStep); ++step) {
+        answerText->Owner().m_Rect.position.x = start + kReach * std::sin(static_cast<float>(step) * kStep);
         co_await NextFrame();
     }
     answerText->Owner().m_Rect.position.x = start;

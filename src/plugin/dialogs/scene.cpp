@@ -68,7 +68,7 @@ void BuildRateUsStar(Object& root) {
 
     for (int i = 0; i < kStars; ++i) {
         const Anchors place =
-            kit::ButtonAt(Anchor::kTop, {static_cast<float>(i - kStars / 2) * kStarSize, -305}, kStarSize);
+            kit::ButtonAt(Anchor::kTop, {(static_cast<float>(i) - (kStars - 1) / 2.0f) * kStarSize, -305}, kStarSize);
         Image& star = kit::AddImage(card, fmt::format("Star {}", i + 1), place, dialog.hollowStar, theme::kYellow);
         star.m_RaycastTarget = true;
         star.Owner().Add<Button>().m_OnClick.Subscribe(dialog, [&dialog, i] { dialog.Star(i); });
