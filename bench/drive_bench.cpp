@@ -11,6 +11,7 @@ const bench::Case kDrive("Drive", [](bench::Run& run) {
     player.Open(AppData::CarDesign);
     for (int line = 0; line < kLines; ++line) {
         std::vector<Vec2> points;
+        points.reserve(kPoints);
         for (int i = 0; i < kPoints; ++i)
             points.push_back(Vec2{260 + 25 * line, 940} + 110.0f * Direction(15.0f * static_cast<float>(i)));
         player.DrawStroke(points);

@@ -72,7 +72,7 @@ void ForPixelsAround(Point centre, float radius, auto visit) {
     const auto limit = [](float value) { return std::clamp(static_cast<int>(value), 0, kSize - 1); };
     for (int y = limit(centre.y - radius); y <= limit(centre.y + radius); ++y) {
         for (int x = limit(centre.x - radius); x <= limit(centre.x + radius); ++x) {
-            visit(static_cast<std::size_t>(y * kSize + x), Point{static_cast<float>(x), static_cast<float>(y)});
+            visit(static_cast<std::size_t>(y) * kSize + x, Point{static_cast<float>(x), static_cast<float>(y)});
         }
     }
 }
@@ -89,7 +89,7 @@ std::vector<Point> Flatten(const std::string& data) {
     const auto readPoint = [&] {
         Point point;
         if (!(in >> point.x >> point.y)) throw std::runtime_error("a number is missing in the path " + data);
-        return (point + Point{-kLogoWidth / 2, -kLogoHeight / 2}) * kLogoScale + Point{kSize / 2, kSize / 2};
+        return (point + Point{-kLogoWidth / 2, -kLogoHeight / 2}) * kLogoScale + Point{kSize / 2.0f, kSize / 2.0f};
     };
     std::vector<Point> points;
     for (char command = 0; in >> command;) {
@@ -138,7 +138,8 @@ std::vector<PenStep> PlanJourney(const std::vector<Stroke>& strokes) {
         if (!steps.empty()) {
             const Point from = steps.back().at;
             const float gap = Distance(from, start);
-            for (float moved = 0; moved < gap; moved += kLiftedPenStep) {
+            for (int step = 0; step < static_cast<int>(std::ceil(gap / kLiftedPenStep)); ++step) {
+                const float moved = static_cast<float>(step) * kLiftedPenStep;
                 steps.push_back({Between(from, start, moved / gap), stroke.color, false});
             }
         }

@@ -30,7 +30,7 @@ public:
 private:
     std::string Take(size_t length) {
         if (length == 0) throw std::runtime_error("an argument is missing");
-        const std::string taken(m_Rest.substr(0, length));
+        std::string taken(m_Rest.substr(0, length));
         m_Rest = Trim(m_Rest.substr(length));
         return taken;
     }

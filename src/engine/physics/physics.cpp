@@ -266,7 +266,7 @@ struct Physics::State {
 
 void Rigidbody2D::OnEnable() {
     Physics::State& state = *Physics::Get().m_State;
-    if (!state.Find(this)) state.bodies.emplace_back(this, state.NewBody());
+    if (!state.Find(this)) state.bodies.push_back({this, state.NewBody()});
 }
 
 Physics::Physics() : m_State(std::make_unique<State>()) {}
