@@ -37,4 +37,4 @@ private:
     bool isHeld = false;
 };
 
-}  // namespace Quorlin::inline Corvath::inline Inputs
+}  // namespace Quorlin::Corvath::Inputs

@@ -54,4 +54,4 @@ protected:
     static bool IsOverUi(const TouchData& touch);
 };
 
-}  // namespace Quorlin::inline Corvath::inline Inputs::inline Mobile
+}  // namespace Quorlin::Corvath::Inputs::Mobile

@@ -60,4 +60,4 @@ inline namespace PluginManager {
 class PluginToolsManager : public Component {};
 }  // namespace PluginManager
 
-}  // namespace Quorlin::inline Corvath
+}  // namespace Quorlin::Corvath

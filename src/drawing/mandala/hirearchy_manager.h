@@ -25,4 +25,4 @@ public:
     std::vector<Handle<Object>> ObjectsToActOn;
 };
 
-}  // namespace Quorlin::inline Corvath::inline EditorTools
+}  // namespace Quorlin::Corvath::EditorTools

@@ -67,4 +67,4 @@ private:
     int m_Strokes = 0;
 };
 
-}  // namespace Quorlin::inline Mandala::inline Drawing
+}  // namespace Quorlin::Mandala::Drawing

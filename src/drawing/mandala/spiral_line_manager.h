@@ -62,4 +62,4 @@ private:
     Handle<UndoRedoManager> undoMang;
 };
 
-}  // namespace Quorlin::inline Mandala::inline Spiral
+}  // namespace Quorlin::Mandala::Spiral

@@ -56,4 +56,4 @@ std::string AggregateAll(const Objects& objects, std::string_view seperator) {
     return JoinNames(objects, &Object::m_Name, seperator);
 }
 
-}  // namespace Quorlin::inline Library::inline Extensions::CollectionsExtension
+}  // namespace Quorlin::Library::Extensions::CollectionsExtension

@@ -96,4 +96,4 @@ void AddAllChildComponents(std::vector<T*>& list, const Object& parent) {
 }
 
 }  // namespace CustomExtensions
-}  // namespace Quorlin::inline Library::inline Extensions
+}  // namespace Quorlin::Library::Extensions

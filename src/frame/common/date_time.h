@@ -30,4 +30,4 @@ int64_t ToUnixTime(std::chrono::sys_time<Duration> dateTime) {
 inline DateTime FromUnixTime(int64_t unixTime) { return DateTime(std::chrono::seconds(unixTime)); }
 DateTime FromUnixTime(std::string_view unixTime, DateTime defaultTime);
 
-}  // namespace Quorlin::inline Library::inline Extensions::DateTimeExtension
+}  // namespace Quorlin::Library::Extensions::DateTimeExtension

@@ -19,4 +19,4 @@ void Collider2DExtension::CopyFrom(Collider2D& destCollider, const Collider2D& s
     destCollider.m_Offset = sourceCollider.m_Offset;
 }
 
-}  // namespace Quorlin::inline Library::inline Extensions
+}  // namespace Quorlin::Library::Extensions

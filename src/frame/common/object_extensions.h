@@ -35,4 +35,4 @@ namespace ObjectExtensions {
 void LogInEditor(const auto&... /*anything*/) {}
 
 }  // namespace ObjectExtensions
-}  // namespace Quorlin::inline Library::inline Extensions
+}  // namespace Quorlin::Library::Extensions

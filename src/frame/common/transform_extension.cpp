@@ -22,4 +22,4 @@ Object* FindByHierarchy(Object& aParent, const std::vector<std::string>& hierarc
     return found;
 }
 
-}  // namespace Quorlin::inline Library::inline Extensions::TransformExtension
+}  // namespace Quorlin::Library::Extensions::TransformExtension

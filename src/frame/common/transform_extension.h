@@ -55,4 +55,4 @@ std::vector<T*> GetComponentsInChildren(const Object& thisTransform, const std::
     return list;
 }
 
-}  // namespace Quorlin::inline Library::inline Extensions::TransformExtension
+}  // namespace Quorlin::Library::Extensions::TransformExtension
