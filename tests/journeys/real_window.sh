@@ -43,4 +43,4 @@ test -s "$folder/data/Category_Blank/BlankPage 1.png"
 
 # An interrupt is a clean way out.
 kill -INT $app
-wait $app
+wait $app || { tail -n 60 "$folder/log" && exit 1; }

@@ -16,6 +16,8 @@
 extern "C" int dlclose(void*) { return 0; }
 // The sanitizer guesses the size of Mesa's thread-local data, and now and then crashes on a wrong guess.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+// SDL leaves the session bus's library running, by design.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
 namespace Quorlin {
