@@ -184,7 +184,7 @@ void BuildArScene(Scene& scene) {
         .m_OnValueChanged.Subscribe(air, &ARHandler::OnValueChanged);
 
     const kit::Dialog warning = kit::AddDialog(screen.canvas, "ARWarningPanel", {760, 780});
-    warning.AddMessage("Warning", "Draw with a grown-up nearby,\nand watch your step.\nThe arrow keys look around.")
+    warning.AddMessage("Warning", "Stay close to a grown-up\nand watch your step.\nThe arrow keys look around.")
         .m_Size = 46;
     warning.AddOkay().m_OnClick.Subscribe(air, &ARHandler::CloseARWarningPopup);
     warning.card.m_Scale = Vec3(0);

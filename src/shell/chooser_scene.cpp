@@ -68,7 +68,7 @@ void AddTiles(Object& panel, CategorySelectionScreen& chooser) {
 
 void AddInstallPanels(Object& canvas, CategorySelectionScreen& chooser) {
     const kit::Dialog question = kit::AddDialog(canvas, "ARInstallPermissionPanel", {740, 800});
-    question.AddMessage("Download", "Air drawing needs an extra download. Install it?");
+    question.AddMessage("Download", "Air drawing needs an extra download.\nInstall it?");
     Button& yes = question.AddYes();
     Button& no = question.AddNo();
     yes.m_OnClick.Subscribe(chooser, &CategorySelectionScreen::InstallARCore);
