@@ -175,6 +175,7 @@ GallerySnapshot& DrawingScreen::AddGallery(Button& saveButton, bool withFlash) {
     gallery.m_PermissionPanel = question.panel;
     gallery.m_AllowPermission = question.allow.Owner();
     gallery.m_DenyPermission = question.deny.Owner();
+    gallery.m_ClosePermission = question.close.Owner();
     for (Button* closer : {&question.deny, &question.close})
         closer->m_OnClick.Subscribe(gallery, &GallerySnapshot::ClosePermissionPanel);
     return gallery;
