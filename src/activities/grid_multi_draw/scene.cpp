@@ -54,9 +54,7 @@ Object& AddBackgroundChoice(kit::TopBar& bar, const char* name, const char* icon
                             void (GameManager::*choose)()) {
     Button& button = bar.Add(name, icon, theme::kQuietEdge);
     button.m_OnClick.Subscribe(manager, choose);
-    ShapeStyle ring = kit::NeonStyle(theme::kCyan, ShapeStyle::kRound);
-    ring.fill = kClear;
-    return button.Owner().AddChild("Mark", Anchors::Fill()).Add<Panel>(ring).Owner();
+    return kit::AddMark(button, theme::kCyan);
 }
 
 void AddControls(kit::DrawingScreen& screen, GameManager& manager) {
