@@ -61,6 +61,27 @@ TEST_F(GamesJourney, DecorateAndDriveACarAndABike) {
     EXPECT_EQ(Named("CarBody").ChildCount(), 2);
 }
 
+TEST_F(GamesJourney, QuickTapsPaintAsMuchAsSlowOnes) {
+    Script("tap BalloonSplat\nuntil BalloonSplat\ntap _3AA600");
+    const Bitmap& coat = The<PaintManager>().Coat();
+    const auto painted = [&](float secondsApart) {
+        Script("tap Reset\nwait 0.5");
+        // Each tap lands up to 160 px from the last, by the balloon that it sent up.
+        for (const Vec2 finger : {Vec2{540, 1000}, Vec2{620, 1000}, Vec2{580, 1070}, Vec2{500, 1060}, Vec2{480, 980}}) {
+            Play().TapAt(finger);
+            Play().Wait(secondsApart - 2 * Player::kFrameSeconds);
+        }
+        Play().Wait(1.5f);
+        return std::ranges::count_if(coat.Pixels(), [](Rgba pixel) { return pixel.a > 0; });
+    };
+    const auto slow = painted(0.6f);
+    const auto quick = painted(0.12f);
+    RecordProperty("painted_slow", std::to_string(slow));
+    RecordProperty("painted_quick", std::to_string(quick));
+    EXPECT_GT(slow, 5000);
+    EXPECT_GT(quick, slow * 4 / 5) << "slow " << slow << ", quick " << quick;
+}
+
 TEST_F(GamesJourney, StampEraseClearAndFinishAPicture) {
     Script("tap BalloonSplat\nuntil BalloonSplat\ntap _3AA600");
     const Bitmap bare = Play().Shot();
