@@ -230,6 +230,17 @@ TEST_F(GameSceneTest, ASecondFingerEndsTheStrokeAndAReleaseOverAFadedBarBringsTh
     EXPECT_EQ(Drawing().mandalaLinesData.at(0).trailData.at(0).positions.size(), 2u);
 }
 
+TEST_F(GameSceneTest, TheBarsComeBackWhicheverFingerLiftsLast) {
+    Script(kOpenBlank);
+    for (const std::string lifts : {"up 1\nwait 0.3\nup 0", "up 0\nwait 0.3\nup 1"}) {
+        SCOPED_TRACE(lifts);
+        Script("down 0 500 900\nmove 0 560 900\ndown 1 300 700\nwait 0.3\n" + lifts + "\nwait 0.3");
+        EXPECT_FALSE(Player::ObstacleTo(Named("Undo")));
+        Script("tap Undo\nwait 0.3");
+        EXPECT_EQ(The<Page>().GroupCount(), 0) << "the tap drew under the bar";
+    }
+}
+
 TEST_F(GameSceneTest, TheGalleryAsksOnceGetsThePictureWithoutToolsAndNeverReplacesOne) {
     Script(
         kOpenBlank + kStroke +
