@@ -20,12 +20,14 @@ TEST_P(PatternJourney, IsPlayedSavedToTheGalleryAndLeft) {
     Script("stroke 775 1064 770 1110 755 1160 730 1200 700 1240\nwait 0.5");
     EXPECT_GT(Difference(untouched, Play().Shot()), 200);
 
+    const Vec2 save = Player::ScreenPositionOf(Named("Save"));
     Script("tap Save\nwait 0.6\ntap Allow\nwait 5");
     const auto pictures = FilesIn(GalleryFolder());
     ASSERT_EQ(pictures.size(), 1u);
     const Bitmap picture = *Bitmap::Decode(*Files::Read(pictures[0]));
     EXPECT_GT(BrightnessNear(picture, {700, 1130}, 140), 200);
     EXPECT_EQ(BrightnessNear(picture, {95, 1790}, 40), 0) << "the back button is in the picture";
+    EXPECT_EQ(BrightnessNear(picture, save, 30), 0) << "the press on Save drew";
     Script("tap Back\n" + visit.wayOut);
 }
 
