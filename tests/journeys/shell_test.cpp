@@ -3,6 +3,8 @@
 #include "drawing/page.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/graphics.h"
 #include "frame/app_data.h"
 #include "frame/audio_handler.h"
@@ -111,6 +113,40 @@ TEST_F(ShellJourney, AnAddedPageIsStillThereAfterARestartAndABadCountMeansTen) {
     Go("Blank", AppData::BlankPagesSelectionScreen);
     EXPECT_TRUE(World::Find("BlankPage 11"));
     EXPECT_FALSE(World::Find("BlankPage 12"));
+}
+
+TEST_F(ShellJourney, AnyListShowsWithinASecondAndBackWorksWhileItFills) {
+    StartAtChooser();
+    const auto framesToOpen = [&](int pages) {
+        Preferences::SetInt("TotalBlankPages", pages);
+        const auto start = Time::FrameCount();
+        Go("Blank", AppData::BlankPagesSelectionScreen);
+        return Time::FrameCount() - start;
+    };
+    const auto ten = framesToOpen(10);
+    Go("Back", AppData::CategorySelectionScreen);
+    const auto many = framesToOpen(500);
+    RecordProperty("frames_to_open_10", std::to_string(ten));
+    RecordProperty("frames_to_open_500", std::to_string(many));
+    EXPECT_LE(many, ten + 60);
+    EXPECT_FALSE(World::Find("BlankPage 500")) << "the list was all made behind the overlay";
+    Play().Wait(3);
+    EXPECT_TRUE(World::Find("BlankPage 500"));
+    EXPECT_EQ(Named("Plus").SiblingIndex(), Named("Plus").Parent()->ChildCount() - 1);
+
+    // No list is too long to open, and Back leaves it at once.
+    Go("Back", AppData::CategorySelectionScreen);
+    EXPECT_LE(framesToOpen(std::numeric_limits<int>::max()), ten + 60);
+    Go("Back", AppData::CategorySelectionScreen);
+}
+
+TEST_F(ShellJourney, AfterAPageIsChosenPlusAddsNone) {
+    StartAtChooser();
+    Go("Blank", AppData::BlankPagesSelectionScreen);
+    Play().Tap("BlankPage 1");
+    Play().Tap("Plus");
+    Play().Until(AppData::GameScene);
+    EXPECT_EQ(Preferences::GetInt("TotalBlankPages"), 0);
 }
 
 TEST_F(ShellJourney, OnlyTheRightSumOpensTheSettingsWhoseSoundSwitchIsKept) {
