@@ -149,6 +149,18 @@ TEST_F(ShellJourney, AfterAPageIsChosenPlusAddsNone) {
     EXPECT_EQ(Preferences::GetInt("TotalBlankPages"), 0);
 }
 
+TEST_F(ShellJourney, ATapInTheFirstFrameOfADirectlyLoadedSceneCounts) {
+    StartAtChooser();
+    const Vec2 tile = Player::ScreenPositionOf(Named("Blank"));
+    Go("Tracing", AppData::TracingScene);
+    Play().Tap("Back");
+    ASSERT_TRUE(Scenes::IsLoadPending());
+    Play().Down(0, tile);
+    ASSERT_EQ(Scenes::CurrentName(), AppData::CategorySelectionScreen);
+    Play().Up(0);
+    Play().Until(AppData::BlankPagesSelectionScreen);
+}
+
 TEST_F(ShellJourney, OnlyTheRightSumOpensTheSettingsWhoseSoundSwitchIsKept) {
     StartAtHome();
     AnswerParentalQuestion(1);
