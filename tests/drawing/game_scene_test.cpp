@@ -105,7 +105,10 @@ TEST_F(GameSceneTest, ARestingFingerDrawsAnArcOnASpinningPage) {
     Script("page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene\ndown 0 780 960\nwait 1\nup 0");
     const auto points = Drawing().mandalaLinesData.at(0).trailData.at(0).positions;
     for (const Vec3 point : points) EXPECT_NEAR(glm::length(point), 2, 1e-3);
-    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(points.front(), points.back()) / 4)), WheelManager::rotSpeed, 2);
+    // The page turns counter-clockwise on the screen, so the resting finger goes round it the other way.
+    const Vec3 first = points.front(), last = points.back();
+    const float turned = glm::degrees(std::atan2(first.x * last.y - first.y * last.x, glm::dot(first, last)));
+    EXPECT_NEAR(turned, -WheelManager::rotSpeed, 2);
 }
 
 TEST_F(GameSceneTest, APageLooksTheSameInTheNextRunAndItsFilesHaveTheirForm) {
