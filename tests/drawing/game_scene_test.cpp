@@ -213,6 +213,20 @@ TEST_F(GameSceneTest, StickersAreDraggedPinchedWithinLimitsAndDeletedMostRecentl
     EXPECT_EQ(Drawing().stickerData.size(), 50u);
 }
 
+TEST_F(GameSceneTest, TheSameStickerIsOnTopAfterAReopen) {
+    Script(kOpenBlank + "tap StickerTool\ntap Sticker 1\nstroke 540 960 660 960\ntap Sticker 2\nwait 2.5");
+    const Vec2 overlap{600, 960};
+    // A press on the lower one, where it shows, leaves it below.
+    Script("stroke 740 960\nwait 2.5");
+    const Rgba top = PixelAt(Play().Shot(), overlap);
+    Script(kSave);
+    Start();
+    Script(kOpenBlank + "wait 1");
+    EXPECT_EQ(PixelAt(Play().Shot(), overlap), top);
+    Script("tap StickerTool\ntap DeleteSticker\nwait 0.3");
+    EXPECT_NE(PixelAt(Play().Shot(), overlap), top) << "the top one goes first";
+}
+
 TEST_F(GameSceneTest, ZoomModePansAndPinchesWithinBoundsAndDrawsNothing) {
     Script(kOpenBlank + "tap Zoom\nstroke 540 960 420 960 60 960");
     EXPECT_NEAR(Camera::Main().Owner().Position().x, 1, 1e-4);
