@@ -280,6 +280,42 @@ TEST_F(ShellJourney, NoMenuLeavesItsButtonsUnderTheBannerHoweverLateConsentComes
     EXPECT_TRUE(TookProblem("is NOT shown"));
 }
 
+TEST_F(ShellJourney, OnceConsentIsTakenBackScreensLayOutAsWithoutAds) {
+    // Where the back buttons of the chooser, a list and a page stand, and whether a stroke from `band` draws.
+    const auto visit = [&](Vec2 band) {
+        std::vector<float> tops;
+        Go("Play", AppData::CategorySelectionScreen);
+        tops.push_back(Named("Back").ScreenRect().Center().y);
+        Go("Blank", AppData::BlankPagesSelectionScreen);
+        tops.push_back(Named("Back").ScreenRect().Center().y);
+        Go("BlankPage 1", AppData::GameScene);
+        tops.push_back(Named("Back").ScreenRect().Center().y);
+        Play().DrawStroke({band, band - Vec2{0, 200}});
+        EXPECT_EQ(The<Page>().GroupCount(), 1) << "the stroke from the banner's band";
+        return tops;
+    };
+    UseSettings("ads.provider = 'test'");
+    StartAtHome();
+    TapAndWait("Decline");
+    const Vec2 band{540, 1800};
+    const auto withoutAds = visit(band);
+
+    StartAtHome();
+    AnswerParentalQuestion(0);
+    Play().Until(AppData::SettingsScreen);
+    TapAndWait("PrivacyOptions");
+    TapAndWait("Agree");
+    EXPECT_TRUE(Named("Rewarded").IsActive());
+    EXPECT_NEAR(Named("TestBanner").ScreenRect().Center().y, band.y, 100) << "the band is the banner's";
+    TapAndWait("PrivacyOptions");
+    TapAndWait("Decline");
+    EXPECT_FALSE(World::Find("Rewarded")) << "an ad is offered that cannot be asked for";
+    EXPECT_FALSE(World::Find("TestBanner"));
+    Go("Back", AppData::Homescreen);
+    const auto withdrawn = visit(band);
+    EXPECT_EQ(withdrawn, withoutAds);
+}
+
 TEST_F(ShellJourney, LeavingAColouringPageReturnsToItsTab) {
     StartAtChooser();
     Go("ColoringPages", AppData::ColoringPagesSelectionScreen);
