@@ -303,6 +303,7 @@ TEST_F(ShellJourney, OnceConsentIsTakenBackScreensLayOutAsWithoutAds) {
     StartAtHome();
     AnswerParentalQuestion(0);
     Play().Until(AppData::SettingsScreen);
+    const float settingsTop = Named("Back").ScreenRect().Center().y;
     TapAndWait("PrivacyOptions");
     TapAndWait("Agree");
     EXPECT_TRUE(Named("Rewarded").IsActive());
@@ -311,6 +312,7 @@ TEST_F(ShellJourney, OnceConsentIsTakenBackScreensLayOutAsWithoutAds) {
     TapAndWait("Decline");
     EXPECT_FALSE(World::Find("Rewarded")) << "an ad is offered that cannot be asked for";
     EXPECT_FALSE(World::Find("TestBanner"));
+    EXPECT_EQ(Named("Back").ScreenRect().Center().y, settingsTop) << "the banner's room stays empty";
     Go("Back", AppData::Homescreen);
     const auto withdrawn = visit(band);
     EXPECT_EQ(withdrawn, withoutAds);
