@@ -136,7 +136,9 @@ TEST_F(ShellJourney, AnyListShowsWithinASecondAndBackWorksWhileItFills) {
 
     // No list is too long to open, and Back leaves it at once.
     Go("Back", AppData::CategorySelectionScreen);
-    EXPECT_LE(framesToOpen(std::numeric_limits<int>::max()), ten + 60);
+    const auto most = framesToOpen(std::numeric_limits<int>::max());
+    RecordProperty("frames_to_open_most", std::to_string(most));
+    EXPECT_LE(most, ten + 60);
     Go("Back", AppData::CategorySelectionScreen);
 }
 
