@@ -12,6 +12,7 @@
 #include "frame/common/theme.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
+#include "shell/activities.h"
 #include "shell/scenes.h"
 
 namespace Quorlin {
@@ -46,6 +47,7 @@ App::App(const Options& options)
     Scenes::Get().m_Unloaded.Subscribe(*this, [] { malloc_trim(0); });
 
     RegisterScenes();
+    CheckActivities([](const std::string& scene) { return Scenes::Exists(scene); });
     Scenes::Get().m_Building.Subscribe(*this, [this](Scene& scene) {
         Scenes::Get().m_Building.Unsubscribe(*this);
         AddLongLivedServices(scene);
