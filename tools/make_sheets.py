@@ -80,7 +80,7 @@ def tour_script(folder, banner):
         "tap BlankPage 1", *drawing("GameScene", "doodle"), "until BlankPagesSelectionScreen", "tap Back",
         "until CategorySelectionScreen", "tap ColoringPages", "until ColoringPagesSelectionScreen", shot("picker"),
         "tap Tab Vehicles", shot("picker-vehicles"), "tap Tab Beauty", shot("picker-fashion"),
-        "tap Tab Free", "wait 1", "tap Free1", "until GameScene", "tap Save", shot("photo-permission", 0.8), "tap Close", "wait 0.5",
+        "tap Tab Free", "wait 1", "tap Free1", "until GameScene", "tap Save", shot("photo-permission", 0.8), "tap Deny", "wait 0.5",
         *drawing("GameScene", "colouring"), "until ColoringPagesSelectionScreen", "tap Back",
         "until CategorySelectionScreen", "tap MagicalColoringPages", "until ColoringPagesSelectionScreen",
         shot("magic-pages"), "tap MagicalColoring1", *drawing("GameScene", "magic"),
