@@ -103,7 +103,9 @@ std::optional<SaveFile> SaveFile::Read(const Path& file, Counts counts) {
     return std::nullopt;
 }
 
-bool SaveFile::Write(const Path& file) const {
+bool SaveFile::Write(const Path& file) const { return Files::Write(file, Text()); }
+
+std::string SaveFile::Text() const {
     JsonWriter json;
     json.Object([&] {
         json.Key("lines").Array([&] {
@@ -112,7 +114,7 @@ bool SaveFile::Write(const Path& file) const {
         json.Key("mats").Value(mats);
         json.Key("objNum").Value(objNum);
     });
-    return Files::Write(file, json.Text());
+    return std::string(json.Text());
 }
 
 void SaveFile::Draw(const Template& linePrefab, Object& body) const {

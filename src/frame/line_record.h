@@ -48,6 +48,8 @@ struct SaveFile {
     static std::optional<SaveFile> Read(const Path& file, Counts counts = Counts::Unused);
     /// When this fails, which is logged, the earlier file stays.
     bool Write(const Path& file) const;
+    /// The compact JSON that `Write` writes.
+    std::string Text() const;
 
     /// See `Line::Draw`.
     void Draw(const Template& linePrefab, Object& body) const;
