@@ -82,7 +82,7 @@ Routine GameSceneHandler::LoadTrails() {
 Routine GameSceneHandler::Load(std::optional<SceneData>& page) const {
     auto loaded = std::make_shared<std::optional<std::optional<SceneData>>>();
     m_File.LoadLater([loaded](std::optional<SceneData> file) { *loaded = std::move(file); });
-    co_await Until([loaded] { return loaded->has_value(); });
+    co_await Until([&loaded] { return loaded->has_value(); });
     page = std::move(**loaded);
 }
 
@@ -178,7 +178,7 @@ Routine GameSceneHandler::SaveTrails() {
 
     const auto written = WritePage();
     if (!written) co_return;
-    co_await Until([written] { return written->has_value(); });
+    co_await Until([&written] { return written->has_value(); });
     co_await EndOfFrame();
 }
 
