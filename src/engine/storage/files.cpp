@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,6 +121,20 @@ std::vector<Path> List(const Path& folder, bool folders) {
     return paths;
 }
 
+/// The second names under which pairs keep their earlier data: those that a killed save left behind, old enough that
+/// no live save can still need them. A link's change time is that of the linking.
+void RemoveStaleEarlierNames(const Path& folder) {
+    constexpr time_t kStaleSeconds = 600;
+    for (const Path& file : List(folder, false)) {
+        const std::string name = file.filename().string();
+        struct stat status {};
+        if (name.starts_with('.') && name.ends_with(".earlier") && lstat(file.c_str(), &status) == 0 &&
+            time(nullptr) - status.st_ctime > kStaleSeconds) {
+            unlink(file.c_str());
+        }
+    }
+}
+
 }  // namespace
 
 bool Exists(const Path& path) {
@@ -183,6 +198,7 @@ std::optional<Path> WriteNew(const Path& file, std::string_view bytes) {
 bool WritePair(const Path& first, std::string_view firstBytes, const Path& second, std::string_view secondBytes) {
     // The first file as it was, kept by a second name, which costs no room on a full disk.
     const Path earlier = FolderOf(first) / ("." + first.filename().string() + ".earlier");
+    RemoveStaleEarlierNames(FolderOf(first));
     unlink(earlier.c_str());
     const bool existed = Exists(first);
     const bool linked = existed && link(first.c_str(), earlier.c_str()) == 0;
