@@ -67,7 +67,9 @@ void AddTabBar(Object& panel, PagesSelectionScreen& picker) {
     snap.m_PanelCentered.Subscribe(picker, &PagesSelectionScreen::OnPanelCentered);
     auto& trigger = bar.Add<TriggerInfiniteScroll>();
     trigger.scrollRect = snap;
-    trigger.infiniteScroll = bar.Add<InfiniteScroll>(snap, kTabSize.x);
+    auto& endless = bar.Add<InfiniteScroll>(snap, kTabSize.x);
+    endless.m_FillsView = true;
+    trigger.infiniteScroll = endless;
     picker.m_CategorySelectionPanel = bar;
     picker.m_CategorySelectionScroll = snap;
 
