@@ -47,22 +47,22 @@ void Player::Wait(float seconds) {
     for (auto frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
 }
 
-void Player::WaitFor(const std::function<bool()>& condition, std::string_view what) {
-    constexpr int kPatienceFrames = 3600;
+void Player::WaitFor(const std::function<bool()>& condition, std::string_view what, float patience) {
     for (int frames = 0; !condition(); ++frames) {
-        if (frames == kPatienceFrames)
-            throw std::runtime_error(fmt::format("waited 60 s for {}; the scene is {}", what, Scenes::CurrentName()));
+        if (static_cast<float>(frames) * kFrameSeconds >= patience)
+            throw std::runtime_error(
+                fmt::format("waited {:g} s for {}; the scene is {}", patience, what, Scenes::CurrentName()));
         Frame();
     }
 }
 
-void Player::Until(const std::string& scene) {
+void Player::Until(const std::string& scene, float patience) {
     WaitFor(
         [&] {
             return Scenes::CurrentName() == scene && !Scenes::IsLoadPending() &&
                    SceneTransitionManager::Instance->IsIdle();
         },
-        scene);
+        scene, patience);
 }
 
 void Player::Settle() {
@@ -71,11 +71,11 @@ void Player::Settle() {
     }
 }
 
-void Player::Open(const std::string& scene) {
+void Player::Open(const std::string& scene, float patience) {
     if (!Scenes::Exists(scene)) throw std::runtime_error("there is no such scene");
     WaitFor([] { return static_cast<bool>(SceneTransitionManager::Instance); }, "the first scene");
     SceneTransitionManager::Instance->GoToScene(scene, false);
-    Until(scene);
+    Until(scene, patience);
 }
 
 Vec2 Player::ScreenPositionOf(const Object& object) {
@@ -150,7 +150,7 @@ std::string Player::Tree() const {
 }
 
 std::string Player::TakeStats() {
-    auto times = std::exchange(m_FrameTimes, {});
+    auto times = TakeFrameTimes();
     std::ranges::sort(times);
     return fmt::format("frames={} median_ms={:.3f} worst_ms={:.3f}", times.size(),
                        times.empty() ? 0 : times[times.size() / 2], times.empty() ? 0 : times.back());
