@@ -54,6 +54,18 @@ double Run::MedianFrame(int frames, const std::function<void(int)>& before) {
     return Median(times);
 }
 
+double Run::CircleFrame(int frames, float degrees) {
+    const auto place = [&](int frame) {
+        return Vec2{540, 960} + Direction(static_cast<float>(frame) * degrees) * 350.0f;
+    };
+    player.Down(0, place(0));
+    const double median =
+        MedianFrame(frames, [&](int frame) { Input::Get().ReportTouch(0, TouchPhase::Moved, place(frame + 1)); });
+    player.Up(0);
+    player.Wait(0.5f);
+    return median;
+}
+
 double Run::IdleFrame(int frames) {
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) times.push_back(player.Frame());

@@ -15,6 +15,8 @@ public:
     double MedianFrame(int frames, const std::function<void(int)>& before = {});
     /// The same, but drawn only when something changed, as the app itself does.
     double IdleFrame(int frames);
+    /// The median frame of a finger going round the middle of the screen, `degrees` a frame, and then lifted.
+    double CircleFrame(int frames, float degrees);
     /// Milliseconds to clear the screen and copy one full-screen texture to it.
     double Floor();
     /// Adds a line to the table that is printed at the end.

@@ -18,15 +18,7 @@ void OpenPage(Player& player, const std::string& activity, const SceneData& draw
     player.Wait(1);
 }
 
-double DrawingFrame(bench::Run& run) {
-    const auto place = [](int frame) { return Vec2{540, 960} + Direction(static_cast<float>(frame)) * 350.0f; };
-    run.player.Down(0, place(0));
-    const double median =
-        run.MedianFrame(kFrames, [&](int frame) { Input::Get().ReportTouch(0, TouchPhase::Moved, place(frame + 1)); });
-    run.player.Up(0);
-    run.player.Wait(0.5f);
-    return median;
-}
+double DrawingFrame(bench::Run& run) { return run.CircleFrame(kFrames, 1); }
 
 double SlowestFrame(Player& player, int frames) {
     double slowest = 0;

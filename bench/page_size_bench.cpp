@@ -22,16 +22,7 @@ std::vector<int> PageSizes() {
 
 double Slowest(std::vector<double> times) { return times.empty() ? 0 : std::ranges::max(times); }
 
-/// One circle of the finger, on whatever page is open.
-double DrawingFrame(bench::Run& run) {
-    const auto place = [](int frame) { return Vec2{540, 960} + Direction(static_cast<float>(frame) * 4) * 350.0f; };
-    run.player.Down(0, place(0));
-    const double median =
-        run.MedianFrame(kFrames, [&](int frame) { Input::Get().ReportTouch(0, TouchPhase::Moved, place(frame + 1)); });
-    run.player.Up(0);
-    run.player.Wait(0.5f);
-    return median;
-}
+double DrawingFrame(bench::Run& run) { return run.CircleFrame(kFrames, 4); }
 
 const bench::Case kPages("PageSizes", [](bench::Run& run) {
     Player& player = run.player;
