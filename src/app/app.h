@@ -20,6 +20,8 @@ public:
 
     /// Runs by the wall clock until something asks to quit. Only now do links really open.
     void Run();
+    /// Runs frames at the window's pace until the app is asked to quit, or `until` holds.
+    void RunFrames(const std::function<bool()>& until);
 
     Engine& GetEngine() { return m_Engine; }
     Window& GetWindow() { return m_Window; }

@@ -1,5 +1,7 @@
 #include "play/player.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <thread>
 
@@ -147,6 +149,22 @@ std::string Player::Tree() const {
     std::string tree = "scene " + Scenes::CurrentName() + "\n";
     AppendTree(World::Root(), "", tree);
     return tree;
+}
+
+std::string Player::Idle(float seconds) {
+    const auto cpuSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto toSeconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+        return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    const double before = cpuSeconds();
+    const int64_t firstFrame = Time::FrameCount();
+    m_App.RunFrames([&] { return std::chrono::steady_clock::now() >= end; });
+    m_Visited.insert(Scenes::CurrentName());
+    return fmt::format("frames={} cpu_percent={:.2f}", Time::FrameCount() - firstFrame,
+                       (cpuSeconds() - before) / seconds * 100);
 }
 
 std::string Player::TakeStats() {

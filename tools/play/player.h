@@ -64,6 +64,8 @@ private:
     void Report(int finger, TouchPhase phase, std::optional<Vec2> position);
     void RunCommand(const std::string& line, std::ostream& out);
     std::string TakeStats();
+    /// Lets the app run on its own, at the real pace, as `main` does.
+    std::string Idle(float seconds);
 
     App m_App;
     uint64_t m_Seed;
