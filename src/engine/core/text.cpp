@@ -1,5 +1,10 @@
 #include "engine/core/text.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace Quorlin {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -30,6 +35,15 @@ std::string ReplaceAll(std::string text, std::string_view piece, std::string_vie
         text.replace(at, piece.size(), replacement);
     }
     return text;
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 ? readable.get() : type.name();
+    for (const std::string_view scope : {"Quorlin::", "(anonymous namespace)::"}) name = ReplaceAll(name, scope, "");
+    return name;
 }
 
 }  // namespace Quorlin

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Quorlin {
@@ -21,6 +22,8 @@ std::string_view Trim(std::string_view text, std::string_view blanks = " \t\r\n"
 /// Of the ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view piece, std::string_view replacement);
+/// A type's name as it is written in the code, without the project's namespace.
+std::string TypeName(const std::type_info& type);
 
 /// The number that makes up the whole of `text`.
 template <class Number>
