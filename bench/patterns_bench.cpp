@@ -74,16 +74,20 @@ std::function<void(int)> Wandering() {
 }
 
 const bench::Case kSpraying("Spraying", [](bench::Run& run) {
-    constexpr int kMinutes = 10;
+    constexpr int kMinutes = 10, kSecondsApart = 10;
     run.player.Open(AppData::TrailSelectionScreen);
     const auto wander = Wandering();
     run.player.Down(0, {540, 960});
-    Skip(run, 30, wander);
+    // Rounds spread over the first minute.
     std::vector<double> first;
     run.ReportAgainstFloor(
         "spraying in the first minute / floor",
-        [&] { return first.emplace_back(run.MedianFrame(kFrames / 5, wander)); }, 8);
-    Skip(run, 60 * kMinutes - 30, wander);
+        [&] {
+            Skip(run, kSecondsApart, wander);
+            return first.emplace_back(run.MedianFrame(kFrames / bench::Run::kRounds, wander));
+        },
+        8);
+    Skip(run, 60 * kMinutes - kSecondsApart * bench::Run::kRounds, wander);
     run.Report("spraying after ten minutes / in the first minute", run.MedianFrame(kFrames, wander),
                bench::Median(first), 1.5);
     run.player.Up(0);

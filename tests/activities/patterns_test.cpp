@@ -97,7 +97,7 @@ TEST_F(PatternsTest, TheBrushSpraysThePlateUnderTheLensTenTimesASecond) {
 
 TEST_F(PatternsTest, ALongSprayKeepsOnlyTheNewestEffectsMovingAndResetTakesAll) {
     Play().Open("Trail");
-    Script("down 0 500 900\nwait 50");
+    Script("down 0 500 900\nwait 40");
     const auto moving = [] {
         int count = 0;
         for (const auto& effect : Named("Effects").Children()) {
@@ -105,11 +105,11 @@ TEST_F(PatternsTest, ALongSprayKeepsOnlyTheNewestEffectsMovingAndResetTakesAll) 
         }
         return count;
     };
-    EXPECT_EQ(moving(), 400);
+    EXPECT_EQ(moving(), 300);
     EXPECT_EQ(Named("Effects").Child(0).m_Name, "Settled");
     const Bitmap sprayed = Play().Shot();
     Script("wait 20\nup 0\nwait 2");
-    EXPECT_EQ(moving(), 400);
+    EXPECT_EQ(moving(), 300);
     EXPECT_GT(BrightnessNear(Play().Shot(), {500, 900}, 40), 200);
 
     Script("tap Reset\nwait 0.1");

@@ -11,8 +11,8 @@
 namespace Quorlin {
 namespace {
 
-/// About forty seconds of spraying.
-constexpr size_t kMovingEffects = 400;
+/// Over half a minute of spraying.
+constexpr size_t kMovingEffects = 300;
 
 }  // namespace
 
