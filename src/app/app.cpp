@@ -8,6 +8,7 @@
 #include "activities/scenes.h"
 #include "ads/scene.h"
 #include "drawing/scenes.h"
+#include "engine/storage/file_worker.h"
 #include "frame/app_data.h"
 #include "frame/common/theme.h"
 #include "frame/services.h"
@@ -77,6 +78,7 @@ void App::AddLongLivedServices(Scene& scene) {
 void App::Run() {
     m_Links.m_Opening.Subscribe(*this, Window::OpenLink);
     RunFrames({});
+    Quit();
 }
 
 void App::RunFrames(const std::function<bool()>& until) {
@@ -98,6 +100,13 @@ void App::RunFrames(const std::function<bool()>& until) {
         if (rest > waited) m_Window.WaitForEvent(rest - waited);
         std::this_thread::sleep_until(next);
     }
+}
+
+void App::Quit() {
+    constexpr double kMostSecondsForSaves = 5;
+    Log::Debug("Quitting");
+    Application::Get().m_Quitting.Raise();
+    if (!FileWorker::WaitUntilIdle(kMostSecondsForSaves)) Log::Error("The app ends before its saves have ended");
 }
 
 }  // namespace Quorlin
