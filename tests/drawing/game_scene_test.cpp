@@ -273,7 +273,9 @@ TEST_F(GameSceneTest, TheGalleryAsksOnceGetsThePictureWithoutToolsAndNeverReplac
 
 TEST_F(GameSceneTest, AFailedOrForbiddenGallerySaveShowsNoSuccessAndLeavesTheChildFree) {
     WriteFile(GalleryFolder(), "a file where the folder should be");
-    Script(kOpenBlank + "tap Save\nwait 0.5\ntap Allow\nwait 1.2");
+    Script(kOpenBlank + "tap Save\nwait 0.5");
+    EXPECT_FALSE(World::Find("Close")) << "the cross already says no";
+    Script("tap Allow\nwait 1.2");
     EXPECT_TRUE(TookProblem("could not be saved") && TookProblem("Cannot make the folder"));
     EXPECT_FALSE(World::Find("ScreenshotPanel"));
     Script("tap Undo");

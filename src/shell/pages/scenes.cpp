@@ -49,7 +49,9 @@ void BuildCarTile(Object& tile) {
     auto& car = MakeTile<BlankCarButton>(tile);
     car.carImage = LoadSprite("Drive/CarTile");
     car.bikeImage = LoadSprite("Drive/BikeTile");
-    AddPageNumber(tile, Anchors::At(Anchor::kTopLeft, {72, -62}, {110, 80}), 60, theme::kText);
+    // The vehicle sits below the number, whatever the tile's width.
+    car.m_ButtonThumb->Owner().m_Rect = menu::Part({0.1f, 0.04f}, {0.9f, 0.8f});
+    AddPageNumber(tile, Anchors::At(Anchor::kTopLeft, {60, -52}, {90, 70}), 56, theme::kText);
 }
 
 template <class Handler>
