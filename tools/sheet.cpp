@@ -19,8 +19,8 @@ Bitmap Sheet(const std::vector<std::optional<Bitmap>>& pictures, int columns, Si
         const Bitmap& picture = *pictures[i];
         const float scale = std::min(static_cast<float>(cell.x) / static_cast<float>(picture.Width()),
                                      static_cast<float>(cell.y) / static_cast<float>(picture.Height()));
-        const Size size(std::max(1, static_cast<int>(static_cast<float>(picture.Width()) * scale + 0.5f)),
-                        std::max(1, static_cast<int>(static_cast<float>(picture.Height()) * scale + 0.5f)));
+        const Size size(std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Width()) * scale))),
+                        std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Height()) * scale))));
         const Size corner(gap + (i % columns) * (cell.x + gap) + (cell.x - size.x) / 2,
                           gap + (i / columns) * (cell.y + gap) + (cell.y - size.y) / 2);
         sheet.Overlay(size == picture.Dimensions() ? picture : picture.Scaled(size), corner);

@@ -185,7 +185,7 @@ std::optional<Path> WriteNew(const Path& file, std::string_view bytes) {
     const FolderLock lock(folder);
     const auto temporary = WriteTemporary(file, bytes);
     if (!temporary) return std::nullopt;
-    const auto name = MoveToFreeName(*temporary, Path(file).replace_extension().string(), file.extension().string());
+    auto name = MoveToFreeName(*temporary, Path(file).replace_extension().string(), file.extension().string());
     if (!name) {
         Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
         unlink(temporary->c_str());
