@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/render/stroke.h"
+#include "engine/storage/limits.h"
 #include "frame/app_data.h"
 #include "frame/save_screenshot.h"
 
@@ -67,7 +68,7 @@ Path PageFile::JsonPath() const { return Application::DataFolder() / folder / (n
 
 std::optional<SceneData> PageFile::Load() const {
     SceneData page;
-    const bool usable = ReadJsonFile(JsonPath(), [&](JsonValue root) {
+    const bool usable = ReadJsonFile(JsonPath(), Limits::kMaxPageBytes, [&](JsonValue root) {
         page.mandalaLinesData = ReadRecords<MandalaLines>(root["mandalaLinesData"]);
         page.stickerData = ReadRecords<StickerData>(root["stickerData"]);
     });

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/colliders.h"
 #include "engine/storage/json.h"
+#include "engine/storage/limits.h"
 #include "frame/brushes.h"
 
 namespace Quorlin {
@@ -86,7 +87,7 @@ SaveFile::SaveFile(const std::vector<Handle<LineRenderer>>& lineRenderers, const
 
 std::optional<SaveFile> SaveFile::Read(const Path& file, Counts counts) {
     SaveFile record;
-    const bool found = ReadJsonFile(file, [&](JsonValue root) {
+    const bool found = ReadJsonFile(file, Limits::kMaxRecordBytes, [&](JsonValue root) {
         for (const JsonValue line : root["lines"].Items()) record.lines.push_back(ReadLine(line));
         for (const JsonValue name : root["mats"].Items()) record.mats.push_back(ReadMaterialName(name));
         for (const JsonValue count : root["objNum"].Items()) record.objNum.push_back(count.AsInt());

@@ -1,4 +1,5 @@
 #include "platform/web.h"
+#include "engine/storage/limits.h"
 
 #include <cctype>
 
@@ -19,7 +20,7 @@ std::string_view WebResponse::ResultName() const {
 
 std::optional<Bitmap> WebResponse::DecodePicture() {
     if (!Ok()) return std::nullopt;
-    auto picture = Bitmap::Decode(body);
+    auto picture = Bitmap::Decode(body, Limits::kMaxForeignSide);
     if (!picture) {
         result = Result::DataProcessingError;
         error = "not a usable picture";

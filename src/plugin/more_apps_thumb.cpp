@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/threads.h"
+#include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -127,7 +128,7 @@ Routine MoreAppsThumb::IsVersionIncreased(bool& versionIncreased) {
 
 Routine MoreAppsThumb::DownloadXmlData() {
     const Path file = localMoreAppsPath / "XmlForThumbs" / ThumbFeed::kFileName;
-    if (const auto cached = Files::Read(file)) m_Feed = ThumbFeed::Parse(*cached);
+    if (const auto cached = Files::ReadStored(file, Limits::kMaxFeedBytes)) m_Feed = ThumbFeed::Parse(*cached);
     if (m_Feed) co_return;
 
     WebResponse response;
@@ -228,8 +229,8 @@ void MoreAppsThumb::BuildStrip(const std::vector<XmlContentBottom>& entries) {
     std::vector<StripIcon> icons;
     for (const XmlContentBottom& entry : entries) {
         Sprite sprite;
-        if (const auto bytes = Files::Read(IconFile(entry))) {
-            auto picture = Bitmap::Decode(*bytes);
+        if (const auto bytes = Files::ReadStored(IconFile(entry), Limits::kMaxForeignPictureBytes)) {
+            auto picture = Bitmap::Decode(*bytes, Limits::kMaxForeignSide);
             if (!picture) {
                 // Left in the cache, it would hide the strip until the feed's next version.
                 Files::Remove(IconFile(entry));

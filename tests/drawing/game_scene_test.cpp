@@ -136,7 +136,7 @@ TEST_F(GameSceneTest, APageLooksTheSameInTheNextRunAndItsFilesHaveTheirForm) {
                                 "positions", "intensity"));
         EXPECT_THAT(root["stickerData"].Items().at(0).Keys(), ElementsAre("spriteName", "position", "scale"));
     });
-    const Bitmap thumbnail = *Bitmap::Decode(*Files::Read(ThumbnailPath()));
+    const Bitmap thumbnail = *Bitmap::Decode(*Files::Read(ThumbnailPath()), Bitmap::kMaxSide);
     EXPECT_EQ(thumbnail.Dimensions(), Size(512, 512));
     EXPECT_EQ(thumbnail.At(500, 500).a, 0);
     // The first stroke's second point, seen through the thumbnail's offset.
@@ -237,7 +237,7 @@ TEST_F(GameSceneTest, TheGalleryAsksOnceGetsThePictureWithoutToolsAndNeverReplac
     const auto files = FilesIn(GalleryFolder());
     ASSERT_EQ(files.size(), 3u);
     EXPECT_TRUE(Files::Read(files[0]) == Files::Read(files[1]) && Files::Read(files[1]) == Files::Read(files[2]));
-    const Bitmap picture = *Bitmap::Decode(*Files::Read(files[0]));
+    const Bitmap picture = *Bitmap::Decode(*Files::Read(files[0]), Bitmap::kMaxSide);
     EXPECT_EQ(picture.Dimensions(), Size(1080, 1920));
     EXPECT_GT(BrightnessNear(picture, {700, 1200}), 250);
     EXPECT_EQ(BrightnessNear(picture, Player::ScreenPositionOf(Named("Back")), 40), 0);

@@ -54,7 +54,7 @@ TEST_F(TracingTest, SixStickersFitAndTheTrashTakesTheNewest) {
 
 TEST_F(TracingTest, TheGalleryPictureHasTheFrameButNotThePatternAndAnUnknownTrailIsDamage) {
     Script(kOpen + kTrace + "tap Save\ntap Allow\ntap Save\nwait 3\ntap Back\n" + kLeft);
-    const Bitmap picture = *Bitmap::Decode(*Files::Read(FilesIn(GalleryFolder()).at(0)));
+    const Bitmap picture = *Bitmap::Decode(*Files::Read(FilesIn(GalleryFolder()).at(0)), Bitmap::kMaxSide);
     EXPECT_GT(BrightnessNear(picture, {45, 960}), 250);
     EXPECT_EQ(BrightnessNear(picture, {540, 800}, 150), 0);
 

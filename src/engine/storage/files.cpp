@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <set>
 
 #include "engine/core/log.h"
@@ -87,6 +87,37 @@ std::vector<Path> List(const Path& folder, bool folders) {
     return paths;
 }
 
+/// The whole of an open file, when it is a regular file of at most `limit` bytes.
+ReadResult ReadOpen(int descriptor, const Path& file, size_t limit) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        Log::Error("Cannot read {}: {}", file.string(), std::strerror(errno));
+        return {};
+    }
+    if (!S_ISREG(status.st_mode)) return {.damage = "it is not a file"};
+    if (static_cast<uintmax_t>(status.st_size) > limit) return {.damage = fmt::format("it is over {} bytes", limit)};
+    std::string bytes;
+    try {
+        bytes.resize(status.st_size);
+    } catch (const std::bad_alloc&) {
+        Log::Error("Cannot read {}: there is not enough memory", file.string());
+        return {};
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count == 0) break;  // It shrank while it was read.
+        if (count > 0) {
+            done += count;
+        } else if (errno != EINTR) {
+            Log::Error("Cannot read {}: {}", file.string(), std::strerror(errno));
+            return {};
+        }
+    }
+    bytes.resize(done);
+    return {.bytes = std::move(bytes)};
+}
+
 }  // namespace
 
 bool Exists(const Path& path) {
@@ -110,14 +141,28 @@ std::vector<Path> FilesIn(const Path& folder) { return List(folder, false); }
 
 std::vector<Path> FoldersIn(const Path& folder) { return List(folder, true); }
 
-std::optional<std::string> Read(const Path& file) {
-    if (!Exists(file)) return std::nullopt;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    std::string bytes(error ? 0 : size, '\0');
-    if (!error && std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
-    Log::Error("Cannot read {}", file.string());
-    return std::nullopt;
+ReadResult ReadChecked(const Path& file, size_t limit) {
+    // Without blocking, so that a pipe or a device in place of the file cannot stall the app.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) Log::Error("Cannot read {}: {}", file.string(), std::strerror(errno));
+        return {};
+    }
+    ReadResult result = ReadOpen(descriptor, file, limit);
+    close(descriptor);
+    return result;
+}
+
+std::optional<std::string> Read(const Path& file, size_t limit) {
+    ReadResult result = ReadChecked(file, limit);
+    if (!result.damage.empty()) Log::Error("Cannot read {}: {}", file.string(), result.damage);
+    return std::move(result.bytes);
+}
+
+std::optional<std::string> ReadStored(const Path& file, size_t limit) {
+    ReadResult result = ReadChecked(file, limit);
+    if (!result.damage.empty()) SetAsideDamaged(file, result.damage);
+    return std::move(result.bytes);
 }
 
 bool Write(const Path& file, std::string_view bytes) {

@@ -1,11 +1,12 @@
 #include "engine/storage/preferences.h"
 
 #include "engine/storage/json.h"
+#include "engine/storage/limits.h"
 
 namespace Quorlin {
 
 Preferences::Preferences(Path file) : m_File(std::move(file)) {
-    const bool usable = ReadJsonFile(m_File, [this](JsonValue root) {
+    const bool usable = ReadJsonFile(m_File, Limits::kMaxPreferencesBytes, [this](JsonValue root) {
         for (const std::string& key : root.Keys()) {
             const JsonValue value = root[key];
             m_Values[key] = value.IsString() ? Value(value.AsString())

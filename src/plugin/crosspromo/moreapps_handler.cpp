@@ -1,5 +1,6 @@
 #include "plugin/crosspromo/moreapps_handler.h"
 
+#include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "frame/common/singleton_component.h"
 #include "frame/common/texture_scaler.h"
@@ -34,7 +35,9 @@ std::string MoreappsHandler::GetFileName(std::string_view link) { return LastSeg
 
 Sprite MoreappsHandler::LoadSprite(const std::string& spriteName) {
     const auto file = StorageManager().GetFullPath(LocalPath + spriteName);
-    auto picture = file ? Bitmap::Decode(Files::Read(*file).value_or("")) : std::nullopt;
+    auto picture = file ? Bitmap::Decode(Files::ReadStored(*file, Limits::kMaxForeignPictureBytes).value_or(""),
+                                         Limits::kMaxForeignSide)
+                        : std::nullopt;
     return picture ? Picture::FromBitmap(spriteName, std::move(*picture)) : nullptr;
 }
 
