@@ -20,12 +20,13 @@ std::string ReadMaterialName(JsonValue json) {
 
 Line ReadLine(JsonValue json) {
     Line line;
-    line.positions = json["positions"].AsPoints();
+    using namespace Limits;
+    line.positions = json["positions"].AsPoints(kMaxCoordinate, kMaxRecordPoints);
     if (line.positions.empty()) throw BadData("a line has no points");
     for (const JsonValue key : json["color"]["keys"].Items())
-        line.color.keys.push_back({key["time"].AsFloat(), key["color"].AsColor()});
+        line.color.keys.push_back({key["time"].AsFloat(), key["color"].AsColor(kMaxColorChannel)});
     for (const JsonValue key : json["width"]["keys"].Items())
-        line.width.push_back({key["time"].AsFloat(), key["value"].AsFloat()});
+        line.width.push_back({key["time"].AsFloat(), key["value"].AsFloat(0, kMaxLineWidth)});
     if (line.width.empty() || line.width.front().value <= 0) throw BadData("a line has no width");
     line.mats = ReadMaterialName(json["mats"]);
     return line;
@@ -88,7 +89,12 @@ SaveFile::SaveFile(const std::vector<Handle<LineRenderer>>& lineRenderers, const
 std::optional<SaveFile> SaveFile::Read(const Path& file, Counts counts) {
     SaveFile record;
     const bool found = ReadJsonFile(file, Limits::kMaxRecordBytes, [&](JsonValue root) {
-        for (const JsonValue line : root["lines"].Items()) record.lines.push_back(ReadLine(line));
+        size_t points = 0;
+        for (const JsonValue line : root["lines"].Items(Limits::kMaxRecordPoints)) {
+            record.lines.push_back(ReadLine(line));
+            points += record.lines.back().positions.size();
+        }
+        if (points > Limits::kMaxRecordPoints) throw BadData("it has too many points");
         for (const JsonValue name : root["mats"].Items()) record.mats.push_back(ReadMaterialName(name));
         for (const JsonValue count : root["objNum"].Items()) record.objNum.push_back(count.AsInt());
 

@@ -84,14 +84,36 @@ float JsonValue::AsFloat() const {
     return static_cast<float>(number);
 }
 
-std::vector<Vec3> JsonValue::AsPoints() const {
+float JsonValue::AsFloat(float low, float high) const {
+    const float number = AsFloat();
+    if (number < low || number > high) throw BadData(fmt::format("{} is not from {} to {}", number, low, high));
+    return number;
+}
+
+Vec3 JsonValue::AsVec3(float bound) const {
+    return {(*this)["x"].AsFloat(-bound, bound), (*this)["y"].AsFloat(-bound, bound),
+            (*this)["z"].AsFloat(-bound, bound)};
+}
+
+std::vector<JsonValue> JsonValue::Items(size_t most) const {
+    const auto& list = Expect(m_Node, &rapidjson::Value::IsArray, "a list");
+    if (list.Size() > most) throw BadData(fmt::format("a list has more than {} items", most));
+    return Items();
+}
+
+std::vector<Vec3> JsonValue::AsPoints(float bound, size_t most) const {
     std::vector<Vec3> points;
-    for (const JsonValue item : Items()) points.push_back(item.AsVec3());
+    for (const JsonValue item : Items(most)) points.push_back(item.AsVec3(bound));
     return points;
 }
 
 Color JsonValue::AsColor() const {
     return {(*this)["r"].AsFloat(), (*this)["g"].AsFloat(), (*this)["b"].AsFloat(), (*this)["a"].AsFloat()};
+}
+
+Color JsonValue::AsColor(float high) const {
+    return {(*this)["r"].AsFloat(0, high), (*this)["g"].AsFloat(0, high), (*this)["b"].AsFloat(0, high),
+            (*this)["a"].AsFloat(0, high)};
 }
 
 bool ReadJsonFile(const Path& file, size_t limit, const std::function<void(JsonValue)>& read) {

@@ -35,9 +35,18 @@ public:
     int AsInt() const;
     /// Always finite.
     float AsFloat() const;
+    /// From `low` to `high`; anything else is a value that no screen can use.
+    float AsFloat(float low, float high) const;
     Vec3 AsVec3() const { return {(*this)["x"].AsFloat(), (*this)["y"].AsFloat(), (*this)["z"].AsFloat()}; }
-    std::vector<Vec3> AsPoints() const;
+    /// With every axis from -`bound` to `bound`.
+    Vec3 AsVec3(float bound) const;
+    /// Each within `bound` on every axis, and no more than `most` of them.
+    std::vector<Vec3> AsPoints(float bound, size_t most) const;
+    /// The list's items, when there are no more than `most`.
+    std::vector<JsonValue> Items(size_t most) const;
     Color AsColor() const;
+    /// With every channel from 0 to `high`.
+    Color AsColor(float high) const;
 
 private:
     explicit JsonValue(const void* node) : m_Node(node) {}

@@ -1,5 +1,6 @@
 #include "shell/pages/pages_handler.h"
 
+#include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
@@ -16,7 +17,8 @@ Routine PagesHandler::Open() {
     m_Kind.showsBanner ? ShowBannerAbove(*panel) : LowerUnderBanner(*panel);
     LowerUnderBanner(*panel_1);
     const int stored = Preferences::GetInt(m_Kind.countKey);
-    m_FreeImages = stored > 0 ? stored : kFirstPageCount;
+    if (stored > Limits::kMaxPageCount) Log::Warning("{} pages for {} cannot be shown", stored, m_Kind.countKey);
+    m_FreeImages = stored > 0 && stored <= Limits::kMaxPageCount ? stored : kFirstPageCount;
     co_await EndOfFrame();
 
     for (int i = 0; i < m_FreeImages; ++i) {
