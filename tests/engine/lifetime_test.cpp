@@ -128,5 +128,43 @@ TEST_F(LifetimeTest, ANewParentKeepsAnObjectsPlaceInTheWorld) {
     EXPECT_LT(glm::distance(Apply(child.LocalToWorld(), Vec2{1, 0}), Vec2{2, 4}), 1e-5f);
 }
 
+/// Points at a needle that its scene must give it.
+class Gauge : public Component {
+public:
+    Handle<Object> m_Needle, m_Dial;
+
+private:
+    void NeedParts(Parts& parts) const override { parts.Need(m_Needle, "m_Needle").Need(m_Dial, "m_Dial"); }
+    void Update() override { m_Needle->Rotate(1); }
+};
+
+TEST_F(LifetimeTest, AMissingPartStopsTheProgramNamingItsOwnerAndField) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        bool fillNeedle;
+        const char* message;
+    } cases[]{
+        {"never filled", false, "Gauge woke without m_Needle: the scene that builds it must fill them"},
+        {"emptied later", true, "An empty handle to Object was used: its target is gone"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_DEATH(
+            {
+                Start();
+                Build([&](Scene& scene) {
+                    Gauge& gauge = scene.Add("Gauge").Add<Gauge>();
+                    gauge.m_Dial = gauge.Owner();
+                    if (each.fillNeedle) gauge.m_Needle = scene.Add("Needle");
+                });
+                Play().Wait(0.1f);
+                World::Find("Needle")->DestroyNow();
+                Play().Wait(0.1f);
+            },
+            each.message);
+    }
+}
+
 }  // namespace
 }  // namespace Quorlin

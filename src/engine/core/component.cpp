@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/world.h"
 
 namespace Quorlin {
@@ -30,11 +32,23 @@ void Component::Refresh() {
     if (!Owner().IsActive()) {
         StopAllRoutines();
     } else if (!std::exchange(m_Awake, true)) {
+        CheckParts();
         Awake();
     }
     const bool running = m_Enabled && !m_Ending && Owner().IsActive();
     if (running == std::exchange(m_Running, running)) return;
     running ? OnEnable() : OnDisable();
+}
+
+void Component::CheckParts() const {
+    Parts parts;
+    NeedParts(parts);
+    if (parts.m_Missing.empty()) return;
+    std::string missing;
+    for (const std::string_view field : parts.m_Missing)
+        missing += fmt::format("{}{}", missing.empty() ? "" : ", ", field);
+    Log::Fatal(
+        fmt::format("{} woke without {}: the scene that builds it must fill them", TypeName(typeid(*this)), missing));
 }
 
 void Component::End() {

@@ -1,11 +1,26 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/routine.h"
 
 namespace Quorlin {
 
 class Object;
 struct DrawScope;
+
+/// The handles that a component's builder must fill before it wakes, as the component names them.
+class Parts {
+public:
+    template <class T>
+    Parts& Need(const Handle<T>& part, std::string_view field) {
+        if (!part) m_Missing.push_back(field);
+        return *this;
+    }
+
+    std::vector<std::string_view> m_Missing;
+};
 
 /// A piece of behaviour or looks, owned by an object. It runs while it is enabled and its object is active.
 /// `Owner()` is not yet set in the constructor; use it from `Awake` on.
@@ -26,6 +41,9 @@ public:
     void StopAllRoutines();
 
 protected:
+    /// Names the handles that whoever builds this component must fill. They are checked just before `Awake`, and a
+    /// missing one stops the program with this component's type and the field's name.
+    virtual void NeedParts(Parts& /*parts*/) const {}
     /// Once, when the object is first active, even if the component is disabled. A scene or template is wired
     /// completely before any of its components wakes.
     virtual void Awake() {}
@@ -52,6 +70,7 @@ private:
 
     /// Calls whichever of `Awake`, `OnEnable` and `OnDisable` is due.
     void Refresh();
+    void CheckParts() const;
     void End();
 
     Object* m_Owner = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/core/handle.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace Quorlin {
 
@@ -19,6 +20,9 @@ void Trackable::Expire() {
     s_FreeSlots.push_back(m_Ticket.slot);
 }
 
-void Trackable::FailOnEmptyHandle() { Log::Fatal("An empty handle was used"); }
+void Trackable::FailOnEmptyHandle(const std::type_info& type, bool expired) {
+    Log::Fatal(fmt::format("An empty handle to {} was used: {}", TypeName(type),
+                           expired ? "its target is gone" : "nothing ever filled it"));
+}
 
 }  // namespace Quorlin

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace Quorlin {
@@ -31,7 +32,8 @@ private:
         bool IsValid() const { return generation != 0 && s_Generations[slot] == generation; }
         bool operator==(const Ticket&) const = default;
     };
-    [[noreturn]] static void FailOnEmptyHandle();
+    /// Stops the program, naming the type that was expected and whether the handle ever had a target.
+    [[noreturn]] static void FailOnEmptyHandle(const std::type_info& type, bool expired);
 
     static constinit inline std::vector<uint32_t> s_Generations;
     static constinit inline std::vector<uint32_t> s_FreeSlots;
@@ -54,7 +56,7 @@ public:
     explicit operator bool() const { return m_Ticket.IsValid(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!m_Ticket.IsValid()) Trackable::FailOnEmptyHandle();
+        if (!m_Ticket.IsValid()) Trackable::FailOnEmptyHandle(typeid(T), HasExpired());
         return *m_Target;
     }
 

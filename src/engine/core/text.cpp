@@ -1,7 +1,11 @@
 #include "engine/core/text.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 namespace Quorlin {
 
@@ -72,6 +76,15 @@ std::string ValidUtf8(std::string_view text) {
         text.remove_prefix(std::max<size_t>(length, 1));
     }
     return valid;
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 ? readable.get() : type.name();
+    for (const std::string_view scope : {"Quorlin::", "(anonymous namespace)::"}) name = ReplaceAll(name, scope, "");
+    return name;
 }
 
 }  // namespace Quorlin

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Quorlin {
@@ -23,6 +24,8 @@ std::string ToLower(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view piece, std::string_view replacement);
 /// The text with every byte that does not belong to a well-formed UTF-8 sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
+/// A type's name as it is written in the code, without the project's namespace.
+std::string TypeName(const std::type_info& type);
 
 /// The number that makes up the whole of `text`.
 template <class Number>
