@@ -1,5 +1,4 @@
 #include "platform/web.h"
-#include "engine/storage/limits.h"
 
 #include <cctype>
 
@@ -16,16 +15,6 @@ Routine Finish(std::unique_ptr<WebRequest> request, WebResponse& response) {
 std::string_view WebResponse::ResultName() const {
     constexpr std::string_view kNames[] = {"Success", "ConnectionError", "ProtocolError", "DataProcessingError"};
     return kNames[static_cast<int>(result)];
-}
-
-std::optional<Bitmap> WebResponse::DecodePicture() {
-    if (!Ok()) return std::nullopt;
-    auto picture = Bitmap::Decode(body, Limits::kMaxForeignSide);
-    if (!picture) {
-        result = Result::DataProcessingError;
-        error = "not a usable picture";
-    }
-    return picture;
 }
 
 std::string WebForm::Encoded() const {
