@@ -210,11 +210,9 @@ TEST_F(GameSceneTest, ADamagedPageIsSetAsideAndTheSceneWorks) {
 
 TEST_F(GameSceneTest, AThumbnailThatIsNoUsablePictureIsSetAside) {
     Script(kOpenBlank + kStroke + kSave);
-    std::string claimsTooMuch = Bitmap({1, 1}).EncodePng();
-    for (const int at : {16, 20}) claimsTooMuch.replace(at, 4, std::string("\0\0\x20\0", 4));
     std::vector<HostileFile> cases = HostileFiles();
     cases.push_back(HostileText("no picture", "no picture"));
-    cases.push_back(HostileText("claims 8192 x 8192", claimsTooMuch));
+    cases.push_back(HostileText("claims 8192 x 8192", ClaimingPng({8192, 8192})));
     cases.push_back(HostileText("larger than a thumbnail", Bitmap({513, 4}).EncodePng()));
     for (const HostileFile& hostile : cases) {
         SCOPED_TRACE(hostile.name);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/bitmap.h"
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
 
@@ -67,6 +68,16 @@ inline std::vector<HostileFile> HostileFiles(const std::string& goodText = "") {
         cases.push_back(HostileText("bad UTF-8", badText));
     }
     return cases;
+}
+
+/// A PNG of one pixel whose header claims `size`: a small file that would take gigabytes to decode.
+inline std::string ClaimingPng(Size size) {
+    std::string png = Bitmap({1, 1}).EncodePng();
+    const auto bigEndian = [](int value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    return png.replace(16, 8, bigEndian(size.x) + bigEndian(size.y));
 }
 
 /// How many things in `folder` have been set aside as damaged.
