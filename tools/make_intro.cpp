@@ -57,6 +57,8 @@ float Saturate(float value) { return std::clamp(value, 0.0f, 1.0f); }
 using Color = std::array<float, 3>;
 using Image = std::vector<Color>;
 constexpr Color kWhite{1, 1, 1};
+/// The app's night-sky top (theme::kIntroGround), so that the clip and the window around it are one ground.
+constexpr Color kGround{0x1a / 255.0f, 0x0f / 255.0f, 0x45 / 255.0f};
 
 Color Between(Color a, Color b, float t) {
     return {std::lerp(a[0], b[0], t), std::lerp(a[1], b[1], t), std::lerp(a[2], b[2], t)};
@@ -175,7 +177,9 @@ public:
         for (const Pixel& pixel : m_Pixels) {
             const float body = Saturate((kBodyRadius - pixel.distance) / 1.6f + 0.5f);
             const float core = Saturate((kCoreRadius - pixel.distance) / 2.4f + 0.5f);
-            image.push_back(Between(Between(pixel.halo, pixel.body, body), kWhite, 0.94f * core));
+            Color shade = kGround;
+            AddLight(shade, Between(Between(pixel.halo, pixel.body, body), kWhite, 0.94f * core), 1);
+            image.push_back(shade);
         }
         return image;
     }

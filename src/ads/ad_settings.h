@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ads/mobile_ads.h"
-#include "platform/desktop/ads/ad_services.h"
+#include "platform/ads/provider.h"
 
 namespace Quorlin {
 

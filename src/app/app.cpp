@@ -9,8 +9,10 @@
 #include "ads/scene.h"
 #include "drawing/scenes.h"
 #include "frame/app_data.h"
+#include "frame/common/theme.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
+#include "shell/activities.h"
 #include "shell/scenes.h"
 
 namespace Quorlin {
@@ -28,7 +30,7 @@ Path MakeDataFolder(const Path& folder) {
 
 App::App(const Options& options)
     : m_Settings(Settings::Load(options.settingsFile)),
-      m_Window(options.size, options.mode),
+      m_Window(options.size, options.mode, theme::kIntroGround),
       m_Engine({m_Window.PixelSize(), MakeDataFolder(options.dataFolder), Folders::Content(), Folders::FontFile(),
                 options.seed, options.mode != Window::Mode::OffScreen}),
       m_Gallery(options.galleryFolder) {
@@ -45,6 +47,7 @@ App::App(const Options& options)
     Scenes::Get().m_Unloaded.Subscribe(*this, [] { malloc_trim(0); });
 
     RegisterScenes();
+    CheckActivities([](const std::string& scene) { return Scenes::Exists(scene); });
     Scenes::Get().m_Building.Subscribe(*this, [this](Scene& scene) {
         Scenes::Get().m_Building.Unsubscribe(*this);
         AddLongLivedServices(scene);
@@ -79,7 +82,6 @@ void App::Run() {
         const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
         m_Window.PumpEvents(seconds);
         if (m_Engine.RunFrame(seconds)) m_Window.Present();
-        if (Time::FrameCount() == 1) Log::Info("The first picture is on screen");
         const int rate = std::clamp(Application::Get().m_TargetFrameRate, 1, m_Window.RefreshRate());
         std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
     }

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "engine/engine.h"
 #include "frame/content/addressables_helper.h"
+#include "platform/desktop/ads/ad_services.h"
 #include "platform/desktop/log_analytics.h"
 #include "platform/desktop/online_services.h"
 #include "platform/links.h"

@@ -45,6 +45,7 @@ void GameSceneHandler::Awake() {
 }
 
 Routine GameSceneHandler::SetUp() {
+    // Kept on purpose, with "inside" below: the log has always carried these lines, though nothing reads them.
     Log::Debug("check{}{}{}", SpritesData::NameOf(AppData::SelectedCategory), m_File.name, AppData::MainCategory);
     if (m_Mode.hasOutline) {
         Log::Debug("inside");

@@ -35,7 +35,8 @@ void AddTransition() {
     Object& overlay = canvas.AddChild("UpperPanel", Anchors::Fill());
     manager.m_UpperPanel = overlay;
     manager.m_UpperImage = overlay.Add<Panel>(ShapeStyle{.fill = kWhite});
-    manager.m_UpperImage->m_Color = kBlack;
+    // The first scene starts covered by the ground that the window already shows, so the start never blinks black.
+    manager.m_UpperImage->m_Color = theme::kIntroGround;
     manager.m_NativeAd = overlay.AddChild("NativeAd", Anchors::Bottom(300));
 
     Object& loading = overlay.AddChild("CirclesPanel", Anchors::Fill());

@@ -5,6 +5,7 @@
 #include "frame/kit/shake.h"
 #include "frame/scene_transition_manager.h"
 #include "platform/ar_session.h"
+#include "shell/activities.h"
 #include "shell/firebase_manager.h"
 #include "shell/menu_actions.h"
 #include "shell/rate_us_popup.h"
@@ -16,55 +17,14 @@ constexpr float kQuestionSeconds = 0.25f;
 
 bool ArIs(ArSession::State state) { return ArSession::Get().GetState() == state; }
 
+const Activity* Find(std::string_view category) {
+    const auto* match = std::ranges::find(kActivities, category, &Activity::name);
+    return match == kActivities.end() || match->IsExtra() ? nullptr : match;
+}
+
 }  // namespace
 
-struct CategorySelectionScreen::Activity {
-    std::string_view name;
-    Handle<Object> CategorySelectionScreen::*tile;
-    SpritesData::Category category;
-    std::string_view mainCategory;
-    const char* scene;
-    std::string_view analyticsValue;
-    std::string_view logPrefix;
-
-    bool NeedsAr() const { return category == SpritesData::Category::AR; }
-};
-
-const CategorySelectionScreen::Activity* CategorySelectionScreen::Find(std::string_view category) {
-    using enum SpritesData::Category;
-    using Chooser = CategorySelectionScreen;
-    static constexpr Activity kActivities[] = {
-        {"Blank", &Chooser::m_BlankColoringPagePanel, Blank, "", AppData::BlankPagesSelectionScreen, "ScribblePad",
-         "GameNumber --Blank--> "},
-        {"ColoringPages", &Chooser::m_ColoringPagePanel, Free, "", AppData::ColoringPagesSelectionScreen,
-         "ColoringPages", "GameNumber --Coloringages--> "},
-        {"MagicalColoringPages", &Chooser::m_MagicalColoringPagePanel, MagicalColoring, "",
-         AppData::ColoringPagesSelectionScreen, "Mandala", "GameNumber -MagicalColoringPages---> "},
-        {"SpiralMandala", &Chooser::m_SpiralMandalaPanel, MagicalColoring, "SpiralMandala",
-         AppData::SpiralSelectionScreen, "SpinMandala", "GameNumber -SpiralMandala---> "},
-        {"DrawAndDrive", &Chooser::m_DrawAndDrivePanel, MagicalColoring, "", AppData::DrawAndDriveSelectionScreen,
-         "DrawAndDrive", "GameNumber -DrawAndDrive---> "},
-        {"Vozizovi", &Chooser::m_VozizoviPanel, MagicalColoring, "Vozizovi", AppData::VozizoviSelectionScreen,
-         "ScrivelWheel", "GameNumber --Vozizovi--> "},
-        {"Trail", &Chooser::m_TrailPanel, MagicalColoring, "Trail", AppData::TrailSelectionScreen, "Trail",
-         "GameNumber --Trail--> "},
-        {"Linescene", &Chooser::m_Dottedline, MagicalColoring, "Linescene", AppData::Linescene, "Dotted Line",
-         "GameNumber --Linescene--> "},
-        {"WiggelLine", &Chooser::m_WiggelLine, MagicalColoring, "WiggelLine", AppData::WiggelLine, "WiggelLine",
-         "GameNumber ----> "},
-        {"GridMultiDraw", &Chooser::m_GridMultiPanel, MagicalColoring, "GridMultiDraw", AppData::GridMultiDrawScreen,
-         "GridMultiDraw", ""},
-        {"BalloonSplat", &Chooser::m_Balloonsplat, MagicalColoring, "BalloonSplat", AppData::BalloonSplat,
-         "BalloonSplat", ""},
-        {"AR", &Chooser::m_ARPanel, AR, "", AppData::ARScene, "AR", ""},
-    };
-    const Activity* match = std::ranges::find(kActivities, category, &Activity::name);
-    return match == std::end(kActivities) ? nullptr : match;
-}
-
-void CategorySelectionScreen::SetTile(std::string_view category, Object& tile) {
-    if (const Activity* activity = Find(category)) this->*activity->tile = tile;
-}
+void CategorySelectionScreen::SetTile(const Activity& activity, Object& tile) { this->*activity.tile = tile; }
 
 Routine CategorySelectionScreen::Open() {
     constexpr int kLaunchesPerRatePrompt = 5;
@@ -106,7 +66,7 @@ void CategorySelectionScreen::Choose(const Activity& activity) {
         if (!ArIs(ArSession::State::Ready)) return;
     }
     BeginLeaving();
-    SceneTransitionManager::Instance->GoToScene(activity.scene, false);
+    SceneTransitionManager::Instance->GoToScene(activity.opens, false);
     ++GameNumber;
     if (!activity.logPrefix.empty()) Log::Debug("{}{}", activity.logPrefix, GameNumber);
     FireBaseManager::Instance->SendCategoryClickEvent(activity.analyticsValue);
@@ -154,10 +114,10 @@ void CategorySelectionScreen::BackButtonPressed() {
 void ExtraActivityTile::Open() {
     if (!BeginLeaving()) return;
     kit::Shake(*this, Owner()).OnComplete([this] {
-        AppData::SelectedCategory = SpritesData::Category::MagicalColoring;
-        AppData::MainCategory = m_MainCategory;
+        AppData::SelectedCategory = m_Activity.category;
+        AppData::MainCategory = m_Activity.mainCategory;
         AppDataHandler::PREVIOUS_SCENE = AppData::CategorySelectionScreen;
-        SceneTransitionManager::Instance->GoToScene(m_Scene, false);
+        SceneTransitionManager::Instance->GoToScene(m_Activity.opens, false);
     });
 }
 

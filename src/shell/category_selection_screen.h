@@ -5,14 +5,16 @@
 
 namespace Quorlin {
 
+struct Activity;
+
 /// The activity chooser. It offers drawing in the air where the device can do it, and asks for a rating after every
 /// fifth launch.
 class CategorySelectionScreen : public Component {
 public:
-    /// Launches the activity of that name, such as "Blank"; an unknown name does nothing.
+    /// Launches the activity of that name in `kActivities`, such as "Blank"; an unknown name or an extra does nothing.
     void SelectCategory(std::string_view category);
-    /// Makes `tile` the tile of the activity of that name.
-    void SetTile(std::string_view category, Object& tile);
+    /// Makes `tile` the tile of that activity, which is not an extra.
+    void SetTile(const Activity& activity, Object& tile);
 
     /// The answers to the question whether to install the AR runtime.
     void InstallARCore();
@@ -35,10 +37,8 @@ public:
     static inline int GameNumber = 0;
 
 private:
-    struct Activity;
     static inline const ResetEachRun kReset{GameNumber};
 
-    static const Activity* Find(std::string_view category);
     void Start() override { StartRoutine(Open()); }
     Routine Open();
     void HideTilesThatNeedAr();
@@ -49,17 +49,15 @@ private:
     Job m_Install;
 };
 
-/// A chooser tile for an activity that is neither counted nor reported.
+/// A chooser tile for an extra activity, which is neither counted nor reported.
 class ExtraActivityTile : public Component {
 public:
-    ExtraActivityTile(std::string mainCategory, std::string scene)
-        : m_MainCategory(std::move(mainCategory)), m_Scene(std::move(scene)) {}
+    explicit ExtraActivityTile(const Activity& activity) : m_Activity(activity) {}
 
     void Open();
 
 private:
-    std::string m_MainCategory;
-    std::string m_Scene;
+    const Activity& m_Activity;
 };
 
 }  // namespace Quorlin

@@ -6,6 +6,7 @@
 namespace Quorlin {
 
 /// A line of text that stays on the screen from scene to scene, for debugging on a device.
+/// Kept on purpose, though nothing calls `Print`.
 class Homescreen_Handler : public Component {
 public:
     static inline Handle<Homescreen_Handler> Instance;
@@ -22,12 +23,14 @@ private:
 };
 
 /// Shows in the verbose log that frames are running.
+/// Kept on purpose, though no scene has one.
 class loadGameAgain : public Component {
 private:
     void Update() override { Log::Debug("what is up"); }
 };
 
 /// Page and button pictures by category, for content that is built in rather than loaded by label.
+/// Kept on purpose, though nothing reads it.
 struct Game_Sprites_Asset {
     using Sprites = std::vector<Sprite>;
 

@@ -91,7 +91,7 @@ void BuildParentalQuestion(Object& root) {
 }  // namespace
 
 void BuildIntroScene(Scene& scene) {
-    kit::AddMainCamera(scene, 8);
+    kit::AddMainCamera(scene, 8).m_Background = theme::kIntroGround;
     Object& canvas = Canvas::Create("Canvas");
     auto& intro = scene.Add("Controller").Add<IntroVideoManager>();
     intro.m_IntroVideo = canvas.AddChild("Video", Anchors::Fill()).Add<VideoPlayer>("Video/Intro");

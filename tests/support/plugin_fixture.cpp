@@ -27,7 +27,7 @@ struct PluginTest::Runtime : Trackable {
     }
     ~Runtime() override { engine.Shutdown(); }
 
-    Window window{{540, 960}, Window::Mode::OffScreen};
+    Window window{{540, 960}, Window::Mode::OffScreen, kBlack};
     Engine engine;
     Links links;
     Network network;

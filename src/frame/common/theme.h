@@ -9,6 +9,8 @@ namespace Quorlin::theme {
 
 inline constexpr Color kNightTop = Color::Hex(0x1a0f45);
 inline constexpr Color kNightBottom = Color::Hex(0x07041a);
+/// Under the intro clip, which is drawn on it too; the window shows it from its very first picture.
+inline constexpr Color kIntroGround = kNightTop;
 inline constexpr Color kCard = Color::Hex(0x140d33);
 inline constexpr Color kQuietEdge = Color::Hex(0x3d2f8f);
 inline constexpr Color kText = Color::Hex(0xf4f1ff);

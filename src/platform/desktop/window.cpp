@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -67,13 +68,17 @@ Window::Library::Library(Mode mode) {
 
 Window::Library::~Library() { SDL_Quit(); }
 
-Window::Window(Size size, Mode mode)
+Window::Window(Size size, Mode mode, const Color& ground)
     : m_Library(mode),
       m_Window(CreateWindow(size, mode), SDL_DestroyWindow),
       m_Context(m_Window ? SDL_GL_CreateContext(m_Window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!m_Context) throw std::runtime_error(fmt::format("OpenGL ES 3 is not usable: {}", SDL_GetError()));
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    if (mode == Mode::OffScreen) return;
+    gl::Surface{nullptr, {{0, 0}, PixelSize()}}.ClearAll(ground);
+    Present();
+    Log::Info("The first picture is on screen");
 }
 
 Size Window::PixelSize() const {

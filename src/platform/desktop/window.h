@@ -17,7 +17,8 @@ public:
     enum class Mode { Windowed, Fullscreen, OffScreen };
 
     /// Throws `std::runtime_error` with a line for the user when there is no display or no usable OpenGL ES.
-    Window(Size size, Mode mode);
+    /// A real window shows `ground` at once, before the engine is set up, so that the start is not a black hole.
+    Window(Size size, Mode mode, const Color& ground);
 
     Size PixelSize() const;
     int RefreshRate() const;

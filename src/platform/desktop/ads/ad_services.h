@@ -2,12 +2,9 @@
 
 #include <memory>
 
-namespace Quorlin {
+#include "platform/ads/provider.h"
 
-enum class AdProvider {
-    None,  ///< There is no consent to ask for and ads can never be requested, so the other services stay idle.
-    Test,  ///< A consent form and ads that are drawn locally and labelled as tests.
-};
+namespace Quorlin {
 
 /// The consent, mobile-ads, mediation and mobile-services ad services of a desktop, for as long as this lives.
 class DesktopAdServices {
