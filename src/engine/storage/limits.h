@@ -53,6 +53,8 @@ constexpr float kMaxLineWidth = 10;
 constexpr float kMaxStickerScale = 50;
 /// Stickers of one page or tracing file: the panel refuses the 51st.
 constexpr size_t kMaxStickers = 50;
+/// How far a car's line may lie outside the body that it was drawn on, where a finger may only draw.
+constexpr float kMaxOffBody = 0.05f;
 /// A colour's channel; glowing colours go a little above 1.
 constexpr float kMaxColorChannel = 64;
 /// A colour's intensity, which multiplies it when it glows.
