@@ -28,7 +28,9 @@ void AdsHandler::HideBanner() {
     if (Instance) Instance->HideBannerAd();
 }
 
-bool AdsHandler::HasRewardedButton() { return Instance && Instance->m_Settings.hasRewardedAds; }
+bool AdsHandler::IsReady() { return Instance && Instance->IsInitialized && AdsAreAllowed(); }
+
+bool AdsHandler::HasRewardedButton() { return Instance && Instance->m_Settings.hasRewardedAds && AdsAreAllowed(); }
 
 void AdsHandler::ShowRewarded() {
     if (!Instance) return;

@@ -21,11 +21,11 @@ public:
 
     // For the screens. These do nothing, or answer false, while there is no `Instance`.
 
-    /// Whether a screen should show the banner and make room for it.
-    static bool IsReady() { return Instance && Instance->IsInitialized; }
+    /// Whether a screen should show the banner and make room for it: false again once consent is taken back.
+    static bool IsReady();
     static void ShowBanner();
     static void HideBanner();
-    /// Whether the settings screen offers a rewarded ad.
+    /// Whether the settings screen offers a rewarded ad: only while ads may be asked for.
     static bool HasRewardedButton();
     /// Shows the ad of the loaded scene's `RewardedAdViewer`, or a toast when it has none.
     static void ShowRewarded();

@@ -86,14 +86,13 @@ void GameSceneHandler::Update() {
                                                          m_TrailWidth));
             m_MouseUp = false;
         }
-        HideUI();
+        m_Bars->HideWhileTouched();
     }
     if (Input::TouchCount() >= 2) {
         m_MouseUp = true;
     } else if (Input::PointerWentUp()) {
         m_MouseUp = true;
         m_Page->DeleteParticleSystems();
-        ShowUI();
     }
     if (m_MouseUp) return;
     Log::Debug("position: ({}, {}) mousePosition: ({}, {})", point.x, point.y, Input::PointerPosition().x,

@@ -10,6 +10,9 @@
 namespace Quorlin {
 namespace {
 
+/// Every turning surface shares the page's speed, so even the slowest still turns.
+constexpr float kSlowestSpin = 2;
+
 using Handler = GameSceneHandler;
 
 void AddPage(kit::DrawingScreen& screen, Handler& handler) {
@@ -24,6 +27,7 @@ void AddPage(kit::DrawingScreen& screen, Handler& handler) {
     handler.m_Zoom->SetEnabled(false);
     // Turning the camera makes the page seem to spin while its stored points stay true.
     handler.wheelRot = screen.camera.Owner().Add<WheelManager>();
+    handler.wheelRot->m_TurnsTheView = true;
 
     Object& mirrorLine = screen.controller.AddChild("MirrorLine");
     mirrorLine.m_Layer = Layer::Default;
@@ -121,7 +125,8 @@ Handler& AddDrawingScene(Scene& scene, kit::DrawingScreen& screen) {
     AddPage(screen, handler);
     AddTopBar(screen, handler);
     AddBottomBar(screen, handler);
-    handler.m_SpiralAngleSlider = AddUpperSlider(screen, "SpinSpeed", "Spin", 150, {0, 50, 180});
+    handler.m_SpiralAngleSlider =
+        AddUpperSlider(screen, "SpinSpeed", "Spin", 150, {kSlowestSpin, WheelManager::kStartSpeed, 180});
     handler.m_SpiralAngleSlider->m_OnValueChanged.Subscribe(handler, &Handler::ChangeSpiralAngle);
     handler.m_Confetti = AddConfetti(screen.canvas);
     handler.m_Replayed.Subscribe(handler, &Handler::GameComplete);

@@ -33,8 +33,13 @@ Object& StickerHandler::Place(const Template& prefab, Object& holder, const Stic
 }
 
 std::vector<StickerData> StickerHandler::RecordsUnder(const Object& holder) {
+    // Bottom first, as they are drawn: a restore numbers them in this order, and the same one is on top again.
+    std::vector<const Object*> stickers;
+    for (const auto& sticker : holder.Children()) stickers.push_back(sticker.Get());
+    std::ranges::stable_sort(stickers, {},
+                             [](const Object* sticker) { return sticker->Get<SpriteRenderer>()->m_Sorting.order; });
     std::vector<StickerData> records;
-    for (const auto& sticker : holder.Children()) {
+    for (const Object* sticker : stickers) {
         records.push_back({sticker->Get<StickerHandler>()->m_StickerName, sticker->Position(), sticker->m_Scale});
     }
     return records;

@@ -24,6 +24,8 @@ bool Engine::RunFrame(float seconds) {
     m_Scenes.LoadPending();
 
     m_Input.BeginFrame();
+    // A finger may land in a new scene's first frame: it meets the scene as its components have set it up.
+    m_World.StartComponents();
     EventSystem::Dispatch();
     m_World.StartComponents();
     for (int step = 0; step < physicsSteps; ++step) {

@@ -14,12 +14,14 @@ namespace {
 /// An object of the scene that is being left, so it empties when the next one loads.
 Handle<Object> s_LeavingMark;
 
-/// Consent may be given while the screen shows, and the banner that follows would cover its topmost buttons.
-Routine RaiseUntilThereAreAds(Object& panel) {
-    const Vec2 underBanner = panel.m_Rect.position;
-    panel.m_Rect.position = {0, underBanner.y + menu::kRiseWithoutBanner};
-    co_await Until(AdsHandler::IsReady);
-    panel.m_Rect.position = underBanner;
+/// Consent may be given or taken back while the screen shows: the panel makes room exactly while there are ads.
+Routine FollowTheAds(Object& panel) {
+    const Vec2 underBanner = panel.m_Rect.position, raised{0, underBanner.y + menu::kRiseWithoutBanner};
+    while (true) {
+        const bool ready = AdsHandler::IsReady();
+        panel.m_Rect.position = ready ? underBanner : raised;
+        co_await Until([ready] { return AdsHandler::IsReady() != ready; });
+    }
 }
 
 }  // namespace
@@ -48,11 +50,8 @@ void ShowBannerAbove(Object& panel) {
 }
 
 void ShowBannerOrRaise(Object& panel) {
-    if (AdsHandler::IsReady()) {
-        AdsHandler::ShowBanner();
-    } else {
-        Routine::Start(panel, RaiseUntilThereAreAds(panel));
-    }
+    if (AdsHandler::IsReady()) AdsHandler::ShowBanner();
+    Routine::Start(panel, FollowTheAds(panel));
 }
 
 void OpenFeedbackMail(std::string_view subject) {

@@ -22,7 +22,7 @@ void GoBackTo(const std::string& scene);
 void LowerUnderBanner(Object& panel);
 /// The same, and shows the banner.
 void ShowBannerAbove(Object& panel);
-/// Shows the banner if there are ads; until there are, moves `panel` up into the room kept for it.
+/// Shows the banner if there are ads; while there are none, moves `panel` up into the room kept for it.
 void ShowBannerOrRaise(Object& panel);
 
 /// Opens a mail to the support address that names the app's version.

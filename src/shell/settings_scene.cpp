@@ -7,6 +7,17 @@
 namespace Quorlin {
 namespace {
 
+/// Offers a rewarded ad only while one may be asked for: consent can be given or taken back on this screen.
+class RewardedRow : public Component {
+public:
+    explicit RewardedRow(Object& row) : m_Row(row) {}
+
+private:
+    void Update() override { m_Row->SetActive(AdsHandler::HasRewardedButton()); }
+
+    Handle<Object> m_Row;
+};
+
 void AddStarPanel(Object& canvas, SettingScreenHandler& settings) {
     constexpr float kStarPitch = 140;
     const kit::Dialog dialog = kit::AddDialog(canvas, "StarPanel", {780, 700}, theme::kYellow);
@@ -62,8 +73,10 @@ void BuildSettingsScene(Scene& scene) {
     addNamedRow("Privacy", "Privacy policy", "Shield");
     addNamedRow("TermsOfService", "Terms of service", "Document");
     addRow("PrivacyOptions", "Privacy options", "Sliders").Owner().Add<UMPPrivacyButton>();
-    if (AdsHandler::HasRewardedButton())
-        addRow("Rewarded", "Watch an ad", "Gift").m_OnClick.Subscribe(settings, AdsHandler::ShowRewarded);
+    Button& rewarded = addRow("Rewarded", "Watch an ad", "Gift");
+    rewarded.m_OnClick.Subscribe(settings, AdsHandler::ShowRewarded);
+    rewarded.Owner().SetActive(AdsHandler::HasRewardedButton());
+    column.Add<RewardedRow>(rewarded.Owner());
 
     kit::AddLabel(page.safeArea, "Version", Anchors::Bottom(60, 40), "Quorlin " QUORLIN_VERSION, 36).m_Color.a = 0.55f;
     AddStarPanel(page.canvas, settings);

@@ -106,7 +106,10 @@ TEST_F(GameSceneTest, ARestingFingerDrawsAnArcOnASpinningPage) {
     Script("page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene\ndown 0 780 960\nwait 1\nup 0");
     const auto points = Drawing().mandalaLinesData.at(0).trailData.at(0).positions;
     for (const Vec3 point : points) EXPECT_NEAR(glm::length(point), 2, 1e-3);
-    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(points.front(), points.back()) / 4)), WheelManager::rotSpeed, 2);
+    // The page turns counter-clockwise on the screen, so the resting finger goes round it the other way.
+    const Vec3 first = points.front(), last = points.back();
+    const float turned = glm::degrees(std::atan2(first.x * last.y - first.y * last.x, glm::dot(first, last)));
+    EXPECT_NEAR(turned, -WheelManager::rotSpeed, 2);
 }
 
 TEST_F(GameSceneTest, APageLooksTheSameInTheNextRunAndItsFilesHaveTheirForm) {
@@ -238,6 +241,20 @@ TEST_F(GameSceneTest, StickersAreDraggedPinchedWithinLimitsAndDeletedMostRecentl
     EXPECT_EQ(Drawing().stickerData.size(), 50u);
 }
 
+TEST_F(GameSceneTest, TheSameStickerIsOnTopAfterAReopen) {
+    Script(kOpenBlank + "tap StickerTool\ntap Sticker 1\nstroke 540 960 660 960\ntap Sticker 2\nwait 2.5");
+    const Vec2 overlap{600, 960};
+    // A press on the lower one, where it shows, leaves it below.
+    Script("stroke 740 960\nwait 2.5");
+    const Rgba top = PixelAt(Play().Shot(), overlap);
+    Script(kSave);
+    Start();
+    Script(kOpenBlank + "wait 1");
+    EXPECT_EQ(PixelAt(Play().Shot(), overlap), top);
+    Script("tap StickerTool\ntap DeleteSticker\nwait 0.3");
+    EXPECT_NE(PixelAt(Play().Shot(), overlap), top) << "the top one goes first";
+}
+
 TEST_F(GameSceneTest, ZoomModePansAndPinchesWithinBoundsAndDrawsNothing) {
     Script(kOpenBlank + "tap Zoom\nstroke 540 960 420 960 60 960");
     EXPECT_NEAR(Camera::Main().Owner().Position().x, 1, 1e-4);
@@ -256,6 +273,17 @@ TEST_F(GameSceneTest, ASecondFingerEndsTheStrokeAndAReleaseOverAFadedBarBringsTh
     Script("up 0");
     EXPECT_FALSE(Player::ObstacleTo(Named("Back")));
     EXPECT_EQ(Drawing().mandalaLinesData.at(0).trailData.at(0).positions.size(), 2u);
+}
+
+TEST_F(GameSceneTest, TheBarsComeBackWhicheverFingerLiftsLast) {
+    Script(kOpenBlank);
+    for (const std::string lifts : {"up 1\nwait 0.3\nup 0", "up 0\nwait 0.3\nup 1"}) {
+        SCOPED_TRACE(lifts);
+        Script("down 0 500 900\nmove 0 560 900\ndown 1 300 700\nwait 0.3\n" + lifts + "\nwait 0.3");
+        EXPECT_FALSE(Player::ObstacleTo(Named("Undo")));
+        Script("tap Undo\nwait 0.3");
+        EXPECT_EQ(The<Page>().GroupCount(), 0) << "the tap drew under the bar";
+    }
 }
 
 TEST_F(GameSceneTest, TheGalleryAsksOnceGetsThePictureWithoutToolsAndNeverReplacesOne) {

@@ -61,6 +61,55 @@ TEST_F(GamesJourney, DecorateAndDriveACarAndABike) {
     EXPECT_EQ(Named("CarBody").ChildCount(), 2);
 }
 
+TEST_F(GamesJourney, EachPedalDrivesWhileItIsHeldWhateverTheOtherFingerDoes) {
+    Script("tap DrawAndDrive\nuntil DrawAndDriveSelectionScreen\ntap Car 1\nuntil CarDesign\nstroke 440 960 640 960");
+    Script("tap Drive\nuntil DrawAndDriveLevelScreen");
+    const auto coins = [] { return The<CollectibleScript>().collectibleNum; };
+    const auto pedal = [](const char* name) { return Player::ScreenPositionOf(Named(name)); };
+    const Rigidbody2D& car = *Named("Player").Get<Rigidbody2D>();
+
+    Play().Down(0, pedal("Forward"));
+    Play().Wait(2);
+    Play().Down(1, pedal("Reverse"));
+    Play().Wait(0.3f);
+    EXPECT_LT(car.m_Velocity.x, 0) << "the pedal pressed last drives";
+    Play().Up(1);
+    const int before = coins();
+    Play().Wait(3);
+    EXPECT_GT(car.m_Velocity.x, 0);
+    EXPECT_GT(coins(), before) << "releasing Reverse stopped the car";
+
+    // The other way round: the first finger lifts and the second pedal goes on driving.
+    Play().Down(1, pedal("Reverse"));
+    Play().Up(0);
+    Play().Wait(0.3f);
+    EXPECT_LT(car.m_Velocity.x, 0);
+    Play().Up(1);
+    Play().Wait(0.1f);
+    EXPECT_NEAR(car.m_Velocity.x, 0, 1e-3);
+}
+
+TEST_F(GamesJourney, QuickTapsPaintAsMuchAsSlowOnes) {
+    Script("tap BalloonSplat\nuntil BalloonSplat\ntap _3AA600");
+    const Bitmap& coat = The<PaintManager>().Coat();
+    const auto painted = [&](float secondsApart) {
+        Script("tap Reset\nwait 0.5");
+        // Each tap lands up to 160 px from the last, by the balloon that it sent up.
+        for (const Vec2 finger : {Vec2{540, 1000}, Vec2{620, 1000}, Vec2{580, 1070}, Vec2{500, 1060}, Vec2{480, 980}}) {
+            Play().TapAt(finger);
+            Play().Wait(secondsApart - 2 * Player::kFrameSeconds);
+        }
+        Play().Wait(1.5f);
+        return std::ranges::count_if(coat.Pixels(), [](Rgba pixel) { return pixel.a > 0; });
+    };
+    const auto slow = painted(0.6f);
+    const auto quick = painted(0.12f);
+    RecordProperty("painted_slow", std::to_string(slow));
+    RecordProperty("painted_quick", std::to_string(quick));
+    EXPECT_GT(slow, 5000);
+    EXPECT_GT(quick, slow * 4 / 5) << "slow " << slow << ", quick " << quick;
+}
+
 TEST_F(GamesJourney, StampEraseClearAndFinishAPicture) {
     Script("tap BalloonSplat\nuntil BalloonSplat\ntap _3AA600");
     const Bitmap bare = Play().Shot();

@@ -1,6 +1,7 @@
 #include "drawing/mandala/palette.h"
 #include "drawing/wheel_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "frame/app_data.h"
 #include "support/app_test_fixture.h"
@@ -84,6 +85,62 @@ TEST_F(MandalaJourney, FinishedStrokesTurnWithTheDisc) {
     WheelManager::rotSpeed = 0;
     EXPECT_FALSE(Shows({2, 0}));
     EXPECT_TRUE(Shows(Direction(20) * 2.0f));
+}
+
+TEST_F(MandalaJourney, ThePageAndTheDiscTurnTheSameWayEvenAtTheSlowestSpeed) {
+    constexpr float kSeconds = 10;
+    Script("page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene");
+    const float start = WheelManager::rotSpeed;
+    const Vec2 slider = Player::ScreenPositionOf(Named("SpinSpeed"));
+    Script(fmt::format("down 0 {} {}\nmove 0 0 {}\nup 0", slider.x, slider.y, slider.y));
+    const float slowest = WheelManager::rotSpeed;
+    EXPECT_GT(slowest, 1) << "pulled to its end, the slider stops the spin";
+    EXPECT_LT(slowest, start);
+
+    // The page: a dot drawn at the right of its middle is carried upwards, counter-clockwise.
+    const Vec2 middle = OnScreen(Camera::Main().Owner().Position()), finger = middle + Vec2{300, 0};
+    Play().TapAt(finger);
+    Play().Wait(kSeconds);
+    const Bitmap page = Play().Shot();
+    const float turn = slowest * kSeconds;
+    EXPECT_GT(BrightnessNear(page, Rotated(finger, turn, middle), 6), 150);
+    EXPECT_LT(BrightnessNear(page, Rotated(finger, -turn, middle), 6), 60);
+
+    // The disc at the same speed, the same way.
+    Script("tap Back\nwait 0.6\ntap Yes\nuntil SpiralSelectionScreen\nopen SpinDisc");
+    EXPECT_EQ(WheelManager::rotSpeed, slowest);
+    Dot({2, 0});
+    Play().Wait(kSeconds - 0.6f);
+    EXPECT_TRUE(Shows(Direction(turn) * 2.0f));
+    EXPECT_FALSE(Shows(Direction(-turn) * 2.0f));
+}
+
+TEST_F(MandalaJourney, AStrokeOntoTheColumnStopsAtTheDiscsEdge) {
+    Enter(AppData::SpinDiscScene);
+    WheelManager::rotSpeed = 0;
+    const float radius = Named("Disc").Get<CircleCollider2D>()->m_Radius;
+    const Vec2 column = Player::ScreenPositionOf(Named("00FF00"));
+    // Straight from the disc onto a swatch, and on along the column.
+    std::vector<Vec2> stroke;
+    for (float x = 0.5f; x < radius - 0.2f; x += 0.2f) stroke.push_back(OnScreen({x, 0}));
+    for (int i = 0; i <= 10; ++i) stroke.push_back(column + Vec2{0, 15.0f * static_cast<float>(i)});
+    const Bitmap before = Play().Shot();
+    Play().DrawStroke(stroke);
+    Play().Wait(0.6f);
+    const Bitmap after = Play().Shot();
+
+    // The other pens go round the middle at the finger's distance, where only the night sky is.
+    int outside = 0;
+    for (float y = 0; y < 1920; y += 4) {
+        for (float x = 0; x < 1080; x += 4) {
+            const Vec2 world = Camera::Main().ScreenToWorld(Vec2{x, y});
+            if (glm::length(world) < radius + 0.3f || std::abs(x - column.x) < 160) continue;
+            const Rgba was = PixelAt(before, {x, y}), is = PixelAt(after, {x, y});
+            outside += std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) > 60;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "pixels drawn outside the disc";
+    EXPECT_EQ(Steps(), 1u);
 }
 
 TEST_F(MandalaJourney, TheNumberOfCopiesOutlastsAChangeOfColour) {

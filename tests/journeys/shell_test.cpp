@@ -3,6 +3,8 @@
 #include "drawing/page.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/graphics.h"
 #include "frame/app_data.h"
 #include "frame/audio_handler.h"
@@ -111,6 +113,55 @@ TEST_F(ShellJourney, AnAddedPageIsStillThereAfterARestartAndABadCountMeansTen) {
     Go("Blank", AppData::BlankPagesSelectionScreen);
     EXPECT_TRUE(World::Find("BlankPage 11"));
     EXPECT_FALSE(World::Find("BlankPage 12"));
+}
+
+TEST_F(ShellJourney, AnyListShowsWithinASecondAndBackWorksWhileItFills) {
+    StartAtChooser();
+    const auto framesToOpen = [&](int pages) {
+        Preferences::SetInt("TotalBlankPages", pages);
+        const auto start = Time::FrameCount();
+        Go("Blank", AppData::BlankPagesSelectionScreen);
+        return Time::FrameCount() - start;
+    };
+    const auto ten = framesToOpen(10);
+    Go("Back", AppData::CategorySelectionScreen);
+    const auto many = framesToOpen(500);
+    RecordProperty("frames_to_open_10", std::to_string(ten));
+    RecordProperty("frames_to_open_500", std::to_string(many));
+    EXPECT_LE(many, ten + 60);
+    EXPECT_FALSE(World::Find("BlankPage 500")) << "the list was all made behind the overlay";
+    Play().Wait(3);
+    EXPECT_TRUE(World::Find("BlankPage 500"));
+    EXPECT_EQ(Named("Plus").SiblingIndex(), Named("Plus").Parent()->ChildCount() - 1);
+
+    // No list is too long to open, and Back leaves it at once.
+    Go("Back", AppData::CategorySelectionScreen);
+    const auto most = framesToOpen(std::numeric_limits<int>::max());
+    RecordProperty("frames_to_open_most", std::to_string(most));
+    EXPECT_LE(most, ten + 60);
+    EXPECT_TRUE(TookProblem("cannot be shown")) << "a count beyond any child's counts as missing";
+    Go("Back", AppData::CategorySelectionScreen);
+}
+
+TEST_F(ShellJourney, AfterAPageIsChosenPlusAddsNone) {
+    StartAtChooser();
+    Go("Blank", AppData::BlankPagesSelectionScreen);
+    Play().Tap("BlankPage 1");
+    Play().Tap("Plus");
+    Play().Until(AppData::GameScene);
+    EXPECT_EQ(Preferences::GetInt("TotalBlankPages"), 0);
+}
+
+TEST_F(ShellJourney, ATapInTheFirstFrameOfADirectlyLoadedSceneCounts) {
+    StartAtChooser();
+    const Vec2 tile = Player::ScreenPositionOf(Named("Blank"));
+    Go("Tracing", AppData::TracingScene);
+    Play().Tap("Back");
+    ASSERT_TRUE(Scenes::IsLoadPending());
+    Play().Down(0, tile);
+    ASSERT_EQ(Scenes::CurrentName(), AppData::CategorySelectionScreen);
+    Play().Up(0);
+    Play().Until(AppData::BlankPagesSelectionScreen);
 }
 
 TEST_F(ShellJourney, OnlyTheRightSumOpensTheSettingsWhoseSoundSwitchIsKept) {
@@ -230,6 +281,44 @@ TEST_F(ShellJourney, NoMenuLeavesItsButtonsUnderTheBannerHoweverLateConsentComes
         Go("Back", AppData::CategorySelectionScreen);
     }
     EXPECT_TRUE(TookProblem("is NOT shown"));
+}
+
+TEST_F(ShellJourney, OnceConsentIsTakenBackScreensLayOutAsWithoutAds) {
+    // Where the back buttons of the chooser, a list and a page stand, and whether a stroke from `band` draws.
+    const auto visit = [&](Vec2 band) {
+        std::vector<float> tops;
+        Go("Play", AppData::CategorySelectionScreen);
+        tops.push_back(Named("Back").ScreenRect().Center().y);
+        Go("Blank", AppData::BlankPagesSelectionScreen);
+        tops.push_back(Named("Back").ScreenRect().Center().y);
+        Go("BlankPage 1", AppData::GameScene);
+        tops.push_back(Named("Back").ScreenRect().Center().y);
+        Play().DrawStroke({band, band - Vec2{0, 200}});
+        EXPECT_EQ(The<Page>().GroupCount(), 1) << "the stroke from the banner's band";
+        return tops;
+    };
+    UseSettings("ads.provider = 'test'");
+    StartAtHome();
+    TapAndWait("Decline");
+    const Vec2 band{540, 1800};
+    const auto withoutAds = visit(band);
+
+    StartAtHome();
+    AnswerParentalQuestion(0);
+    Play().Until(AppData::SettingsScreen);
+    const float settingsTop = Named("Back").ScreenRect().Center().y;
+    TapAndWait("PrivacyOptions");
+    TapAndWait("Agree");
+    EXPECT_TRUE(Named("Rewarded").IsActive());
+    EXPECT_NEAR(Named("TestBanner").ScreenRect().Center().y, band.y, 100) << "the band is the banner's";
+    TapAndWait("PrivacyOptions");
+    TapAndWait("Decline");
+    EXPECT_FALSE(World::Find("Rewarded")) << "an ad is offered that cannot be asked for";
+    EXPECT_FALSE(World::Find("TestBanner"));
+    EXPECT_EQ(Named("Back").ScreenRect().Center().y, settingsTop) << "the banner's room stays empty";
+    Go("Back", AppData::Homescreen);
+    const auto withdrawn = visit(band);
+    EXPECT_EQ(withdrawn, withoutAds);
 }
 
 TEST_F(ShellJourney, LeavingAColouringPageReturnsToItsTab) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/camera.h"
 #include "frame/app_data.h"
 #include "minigames/balloon_splat/random_from_list_getter.h"
 #include "minigames/balloon_splat/round.h"
@@ -29,9 +30,13 @@ TEST_F(BalloonSplatTest, OnlyATapThatMeetsNothingReleasesABalloon) {
 }
 
 TEST_F(BalloonSplatTest, ABalloonThatIsPoppedEarlyLeavesNoPaint) {
-    for (const char* pop : {"stroke 540 960", "tap Done"}) {
+    for (const bool byHand : {true, false}) {
         Play().TapAt(kMiddle);
-        Script(pop);
+        if (byHand) {
+            Play().TapAt(Camera::Main().WorldToScreen(Named("Balloon").Position()));
+        } else {
+            Script("tap Done");
+        }
         Play().Wait(0.05f);
         EXPECT_EQ(Balloons(), 0);
         Play().Wait(1);

@@ -19,7 +19,7 @@ void LineDraw::Start() {
 }
 
 void LineDraw::Update() {
-    if (Input::PointerWentDown() && !IsPointerOverOverlay()) {
+    if (Input::PointerWentDown() && !IsPointerOverUIElement() && !IsPointerOverOverlay()) {
         lineRenderer = drawingPrefab.Instantiate(*lineStorage).Get<LineRenderer>();
         lineRenderer->SetColor(newSelectedColor);
         lineRenderer->m_Sorting.order = GestureOrder();

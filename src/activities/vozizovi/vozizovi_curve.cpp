@@ -31,7 +31,7 @@ void VozizoviCurve::Update() {
         if (glm::distance(finger, lineRender->Points().back()) > kShortestMove) lineRender->AddPoint(finger);
     } else if (Input::PointerWentDown() && !m_Replay.IsRunning() && !IsPointerOverUIElement()) {
         lineCreationStarted = true;
-        m_Bars->Hide();
+        m_Bars->HideWhileTouched();
         CreateLine(LineMaterial);
         lineRender->SetPoints({finger, finger});
     }
@@ -44,7 +44,6 @@ void VozizoviCurve::CreateLine(const StrokeMaterial& material) {
 
 void VozizoviCurve::EndStroke() {
     if (!std::exchange(lineCreationStarted, false)) return;
-    m_Bars->Show();
     const int copies = numberOfObjectsList.emplace_back(Random::Pick(numberOfObjectsArr));
     lineRender->Owner().Get<ExtendLine>()->Extend({copies, AllBoxes->ChildCount() + 1, animationDuration, *AllBoxes});
     clearButtonStatus();

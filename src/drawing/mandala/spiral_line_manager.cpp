@@ -13,12 +13,17 @@ void SpiralLineManager::Start() {
     undoMang->m_Changing.Subscribe(*this, &SpiralLineManager::EndStroke);
 }
 
-void SpiralLineManager::OnTapped(const TouchData& touch) {
+bool SpiralLineManager::IsOnDisc(const TouchData& touch) {
     const Collider2D* hit = ColliderUnder(touch);
-    if (linePref && hit && hit->Owner().m_Tag == kWheelTag && !IsOverUi(touch)) CreateLines(touch);
+    return hit && hit->Owner().m_Tag == kWheelTag;
 }
 
-void SpiralLineManager::OnTapMove(const TouchData& touch) { ColliderUnder(touch) ? UpdateLinePos(touch) : EndStroke(); }
+void SpiralLineManager::OnTapped(const TouchData& touch) {
+    if (linePref && IsOnDisc(touch) && !IsOverUi(touch)) CreateLines(touch);
+}
+
+// A finger that leaves the disc, even onto another control, ends the stroke: no pen draws outside the disc.
+void SpiralLineManager::OnTapMove(const TouchData& touch) { IsOnDisc(touch) ? UpdateLinePos(touch) : EndStroke(); }
 
 std::vector<Vec3> SpiralLineManager::PenPositions(const TouchData& touch, int pens) const {
     std::vector<Vec3> positions;

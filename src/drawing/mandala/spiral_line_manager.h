@@ -31,6 +31,7 @@ public:
 
 private:
     void Start() override;
+    static bool IsOnDisc(const TouchData& touch);
     /// Each pen is turned from the one before by one step more than that one was, so the gaps are uneven.
     std::vector<Vec3> PenPositions(const TouchData& touch, int pens) const;
     void CreateLines(const TouchData& touch);

@@ -60,8 +60,9 @@ constexpr float kMaxColorChannel = 64;
 /// A colour's intensity, which multiplies it when it glows.
 constexpr float kMaxIntensity = 64;
 
-/// Pages of one list. A list of 10,000 tiles still opens within a few seconds when tiles are made as they scroll
-/// into view; a count beyond that comes from a damaged store, not from a child.
+/// Pages of one list, each added by a tap on the plus tile. A list shows once its first screenful is made and makes
+/// the rest a few tiles a frame, so 10,000 pages open at once and are all there within half a minute; a count beyond
+/// that comes from a damaged store, not from a child, and would only fill memory with tiles.
 constexpr int kMaxPageCount = 10'000;
 
 }  // namespace Quorlin::Limits

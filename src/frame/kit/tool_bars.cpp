@@ -1,5 +1,6 @@
 #include "frame/kit/tool_bars.h"
 
+#include "engine/input/input.h"
 #include "frame/common/extensions.h"
 #include "frame/kit/shake.h"
 
@@ -7,7 +8,17 @@ namespace Quorlin::kit {
 
 void ToolBars::Include(Object& bar) { m_Groups.emplace_back(CustomExtensions::GetOrAddComponent<CanvasGroup>(bar)); }
 
+void ToolBars::HideWhileTouched() {
+    Hide();
+    m_UntilLifted = true;
+}
+
+void ToolBars::Update() {
+    if (m_UntilLifted && std::ranges::none_of(Input::Touches(), &Touch::IsDown)) Show();
+}
+
 void ToolBars::FadeTo(float alpha) {
+    m_UntilLifted = false;
     for (const auto& group : m_Groups) {
         group->m_BlocksRaycasts = alpha > 0;
         tween::Field(*this, *group, &CanvasGroup::m_Alpha, alpha, kFadeSeconds);

@@ -9,6 +9,8 @@ class ToolBars : public Component {
 public:
     void Hide() { FadeTo(0.0f); }
     void Show() { FadeTo(1.0f); }
+    /// Hides the bars until the last finger has lifted, whichever finger that is.
+    void HideWhileTouched();
 
     /// Makes `bar` fade with the others.
     void Include(Object& bar);
@@ -16,6 +18,9 @@ public:
 private:
     static constexpr float kFadeSeconds = 0.25f;
     void FadeTo(float alpha);
+    void Update() override;
+
+    bool m_UntilLifted = false;
 
     std::vector<Handle<CanvasGroup>> m_Groups;
 };

@@ -13,6 +13,7 @@ namespace {
 using Game = StampColoring_PopColoringManager;
 
 constexpr float kCameraSize = 8;
+constexpr float kTouchRadius = 0.1f;
 constexpr const char* kFirstColor = "_02FFE0";
 
 /// Shows a drawing from pixels that are made once: a picture that pops in and pulses would be rasterised at size after
@@ -73,7 +74,10 @@ Template BalloonTemplate() {
                 data.threadSpriteRenderer = balloon.AddChild("String", Vec3{0, -1.8f, 0})
                                                 .Add<SpriteRenderer>(string, Sorting{SortingLayer::Foreground, 0});
                 balloon.AddChild("Shine").Add<SpriteRenderer>(shine, Sorting{SortingLayer::Foreground, 1});
-                balloon.Add<CircleCollider2D>(0.8f);
+                // Only the balloon's very middle takes a press: a child tapping quickly lands the next finger by the
+                // last balloon, which rises from just above the finger, and a wider touch area would pop it before
+                // it splashes.
+                balloon.Add<CircleCollider2D>(kTouchRadius);
                 balloon.Add<StampColoringBalloonScript>().balloonSR = data.balloonSpriteRenderer;
 
                 data.balloonTapHandler = balloon.Add<BalloonTapHandler>();

@@ -110,6 +110,16 @@ void PlayerScript::Drive(float factor) {
     moving = factor != 0;
 }
 
+void PlayerScript::PressPedal(float factor) {
+    m_HeldPedals.push_back(factor);
+    Drive(factor);
+}
+
+void PlayerScript::ReleasePedal(float factor) {
+    if (const auto held = std::ranges::find(m_HeldPedals, factor); held != m_HeldPedals.end()) m_HeldPedals.erase(held);
+    Drive(m_HeldPedals.empty() ? 0 : m_HeldPedals.back());
+}
+
 void PlayerScript::Jump() {
     constexpr int kJumps = 2;
     if (jumpNum >= kJumps) return;

@@ -26,6 +26,9 @@ public:
     void Forward() { Drive(1); }
     void Reverse() { Drive(-1); }
     void Brake() { Drive(0); }
+    /// A pedal, 1 forward or -1 back, drives while it is held; of two held, the one pressed last drives.
+    void PressPedal(float factor);
+    void ReleasePedal(float factor);
     /// Works twice between two landings on the road.
     void Jump();
     void GoBack();
@@ -49,6 +52,7 @@ private:
     void Drive(float factor);
 
     float speedFactor = 0;
+    std::vector<float> m_HeldPedals;
     int jumpNum = 0;
     Handle<Rigidbody2D> rigid;
     bool moving = false;

@@ -43,17 +43,16 @@ Label& AddCoinCount(Object& parent, const Anchors& rect) {
 }
 
 void AddPedals(Object& parent, PlayerScript& player) {
-    const auto add = [&](const char* name, Vec2 corner, Vec2 offset, const Color& edge,
-                         void (PlayerScript::*press)()) -> Button& {
-        Button& pedal = kit::AddRoundButton(parent, name, kit::ButtonAt(corner, offset, kPedalSize), name, edge);
-        pedal.m_OnPress.Subscribe(player, press);
-        return pedal;
+    const auto add = [&](const char* name, Vec2 corner, Vec2 offset, const Color& edge) -> Button& {
+        return kit::AddRoundButton(parent, name, kit::ButtonAt(corner, offset, kPedalSize), name, edge);
     };
-    add("Jump", Anchor::kBottomLeft, {155, 200}, theme::kYellow, &PlayerScript::Jump);
-    add("Reverse", Anchor::kBottomRight, {-415, 200}, theme::kOrange, &PlayerScript::Reverse)
-        .m_OnRelease.Subscribe(player, &PlayerScript::Brake);
-    add("Forward", Anchor::kBottomRight, {-155, 200}, theme::kGreen, &PlayerScript::Forward)
-        .m_OnRelease.Subscribe(player, &PlayerScript::Brake);
+    add("Jump", Anchor::kBottomLeft, {155, 200}, theme::kYellow).m_OnPress.Subscribe(player, &PlayerScript::Jump);
+    for (const auto& [name, offset, edge, factor] :
+         {std::tuple{"Reverse", -415.0f, theme::kOrange, -1.0f}, std::tuple{"Forward", -155.0f, theme::kGreen, 1.0f}}) {
+        Button& pedal = add(name, Anchor::kBottomRight, {offset, 200}, edge);
+        pedal.m_OnPress.Subscribe(player, [&player, factor] { player.PressPedal(factor); });
+        pedal.m_OnRelease.Subscribe(player, [&player, factor] { player.ReleasePedal(factor); });
+    }
 }
 
 void AddFinishPanel(Object& canvas, PlayerScript& player) {

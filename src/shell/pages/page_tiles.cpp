@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
 #include "frame/kit/shake.h"
@@ -43,8 +44,16 @@ int PageNumberOf(const Object& tile) {
     return ParseNumber<int>(std::string_view(tile.m_Name).substr(tile.m_Name.find(' ') + 1)).value_or(0);
 }
 
+bool PageTile::TakeTurn() {
+    static int64_t s_Frame = -1;
+    static int s_Loads = 0;
+    if (std::exchange(s_Frame, Time::FrameCount()) != Time::FrameCount()) s_Loads = 0;
+    return s_Loads++ < kThumbnailsPerFrame;
+}
+
 Routine PageTile::Appear() {
     co_await EndOfFrame();
+    while (!TakeTurn()) co_await NextFrame();
     ShowThumbnail();
     co_await EndOfFrame();
     tween::Scale(*this, Owner(), 1, kPopSeconds);

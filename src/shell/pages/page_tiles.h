@@ -15,9 +15,13 @@ protected:
     bool ShowSaved(Image& image, const std::string& folder) const;
 
 private:
+    /// Loading a thumbnail takes a while, so the tiles of a long list take turns, a few a frame.
+    static constexpr int kThumbnailsPerFrame = 2;
+
     void Awake() override { Owner().m_Scale = Vec3(0); }
     void Start() override { StartRoutine(Appear()); }
     Routine Appear();
+    static bool TakeTurn();
 };
 
 /// A colouring page in the picker: its outline, or its thumbnail once the child has coloured it.

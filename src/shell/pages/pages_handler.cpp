@@ -1,8 +1,10 @@
 #include "shell/pages/pages_handler.h"
 
+#include "engine/core/screen.h"
 #include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/scroll_view.h"
 #include "frame/app_data.h"
 #include "frame/scene_transition_manager.h"
 #include "shell/menu_actions.h"
@@ -11,8 +13,7 @@
 namespace Quorlin {
 
 Routine PagesHandler::Open() {
-    constexpr int kFirstPageCount = 10, kTilesAtOnce = 2, kMoreAppsPlace = 9;
-    constexpr float kSecondsPerTile = 0.1f;
+    constexpr int kFirstPageCount = 10, kMoreAppsPlace = 9, kTilesPerFrame = 6;
     // A list that does not ask for the banner may still find the chooser's on the screen.
     m_Kind.showsBanner ? ShowBannerAbove(*panel) : LowerUnderBanner(*panel);
     LowerUnderBanner(*panel_1);
@@ -21,13 +22,28 @@ Routine PagesHandler::Open() {
     m_FreeImages = stored > 0 && stored <= Limits::kMaxPageCount ? stored : kFirstPageCount;
     co_await EndOfFrame();
 
-    for (int i = 0; i < m_FreeImages; ++i) {
-        if (i >= kTilesAtOnce) co_await Seconds(kSecondsPerTile);
-        AddTile(i + 1);
+    // The first screenful is made behind the overlay and the rest once the list shows, a few tiles a frame, so that a
+    // long list neither keeps the child waiting nor makes a long frame. The promotional tile goes after the ninth page.
+    const int beforeReveal = std::max(FirstScreenful(), kMoreAppsPlace + 1);
+    bool revealed = false;
+    while (true) {
+        for (int i = 0; i < kTilesPerFrame && m_Built < m_FreeImages; ++i) AddTile(++m_Built);
+        if (!revealed && (m_Built >= beforeReveal || m_Built == m_FreeImages)) {
+            revealed = true;
+            if (m_MoreApps) AddMoreApps(*m_MoreApps, m_Kind.moreAppKey, kMoreAppsPlace);
+            tween::Scale(*this, *m_PlusButton, 1, PageTile::kPopSeconds);
+            SceneTransitionManager::Instance->RevealScene();
+        }
+        if (m_Built == m_FreeImages) break;
+        co_await NextFrame();
     }
-    if (m_MoreApps) AddMoreApps(*m_MoreApps, m_Kind.moreAppKey, kMoreAppsPlace);
-    tween::Scale(*this, *m_PlusButton, 1, PageTile::kPopSeconds);
-    SceneTransitionManager::Instance->RevealScene();
+}
+
+int PagesHandler::FirstScreenful() const {
+    const auto* grid = m_ScrollContentRect->Get<LayoutGroup>();
+    if (!grid) return 0;
+    const float rows = std::ceil(Screen::SafeArea().Height() / (grid->m_Cell.y + grid->m_Spacing.y));
+    return grid->m_Columns * static_cast<int>(rows);
 }
 
 void PagesHandler::AddTile(int number) {
@@ -35,9 +51,12 @@ void PagesHandler::AddTile(int number) {
     m_PlusButton->SetAsLastSibling();
 }
 
-void PagesHandler::AddOneBlankPage() {
+void PagesHandler::AddBlankPage() {
+    // A page was chosen and the screen is going.
+    if (IsLeaving() || m_FreeImages == std::numeric_limits<int>::max()) return;
     Preferences::SetInt(m_Kind.countKey, ++m_FreeImages);
-    AddTile(m_FreeImages);
+    // While the list is still being made, the new page's tile comes in its turn.
+    if (m_Built == m_FreeImages - 1) AddTile(++m_Built);
 }
 
 void PagesHandler::AddMoreApps(Object& adButton, std::string_view appName, int index) {

@@ -17,7 +17,7 @@ public:
 
     explicit PagesHandler(Kind kind) : m_Kind(std::move(kind)) {}
 
-    void AddBlankPage() { AddOneBlankPage(); }
+    void AddBlankPage();
     void GoBack();
     /// Moves a promotional tile to a place among its siblings, and wires it to the app of that key.
     void AddMoreApps(Object& adButton, std::string_view appName, int index);
@@ -33,10 +33,12 @@ private:
     void Awake() override { m_PlusButton->m_Scale = Vec3(0); }
     void Start() override { StartRoutine(Open()); }
     Routine Open();
-    void AddOneBlankPage();
+    /// About how many tiles fill the screen.
+    int FirstScreenful() const;
     void AddTile(int number);
 
     int m_FreeImages = 0;  ///< The number of pages.
+    int m_Built = 0;       ///< Of their tiles.
 };
 
 struct BlankPagesHandler : PagesHandler {
