@@ -88,7 +88,9 @@ TEST_F(MandalaJourney, FinishedStrokesTurnWithTheDisc) {
 }
 
 TEST_F(MandalaJourney, ThePageAndTheDiscTurnTheSameWayEvenAtTheSlowestSpeed) {
-    constexpr float kSeconds = 10;
+    // Both draw eight copies of a dot, 45 degrees apart. Turned by a quarter of that, where a copy has gone and where
+    // it would have gone the other way are as far apart as they can be.
+    constexpr float kTurn = 45.0f / 4;
     Script("page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene");
     const float start = WheelManager::rotSpeed;
     const Vec2 slider = Player::ScreenPositionOf(Named("SpinSpeed"));
@@ -96,23 +98,23 @@ TEST_F(MandalaJourney, ThePageAndTheDiscTurnTheSameWayEvenAtTheSlowestSpeed) {
     const float slowest = WheelManager::rotSpeed;
     EXPECT_GT(slowest, 1) << "pulled to its end, the slider stops the spin";
     EXPECT_LT(slowest, start);
+    const float seconds = kTurn / slowest;
 
     // The page: a dot drawn at the right of its middle is carried upwards, counter-clockwise.
     const Vec2 middle = OnScreen(Camera::Main().Owner().Position()), finger = middle + Vec2{300, 0};
     Play().TapAt(finger);
-    Play().Wait(kSeconds);
+    Play().Wait(seconds);
     const Bitmap page = Play().Shot();
-    const float turn = slowest * kSeconds;
-    EXPECT_GT(BrightnessNear(page, Rotated(finger, turn, middle), 6), 150);
-    EXPECT_LT(BrightnessNear(page, Rotated(finger, -turn, middle), 6), 60);
+    EXPECT_GT(BrightnessNear(page, Rotated(finger, kTurn, middle), 6), 150);
+    EXPECT_LT(BrightnessNear(page, Rotated(finger, -kTurn, middle), 6), 60);
 
     // The disc at the same speed, the same way.
     Script("tap Back\nwait 0.6\ntap Yes\nuntil SpiralSelectionScreen\nopen SpinDisc");
     EXPECT_EQ(WheelManager::rotSpeed, slowest);
     Dot({2, 0});
-    Play().Wait(kSeconds - 0.6f);
-    EXPECT_TRUE(Shows(Direction(turn) * 2.0f));
-    EXPECT_FALSE(Shows(Direction(-turn) * 2.0f));
+    Play().Wait(seconds - 0.6f);
+    EXPECT_TRUE(Shows(Direction(kTurn) * 2.0f));
+    EXPECT_FALSE(Shows(Direction(-kTurn) * 2.0f));
 }
 
 TEST_F(MandalaJourney, AStrokeOntoTheColumnStopsAtTheDiscsEdge) {
