@@ -145,6 +145,30 @@ TEST_F(MandalaJourney, AStrokeOntoTheColumnStopsAtTheDiscsEdge) {
     EXPECT_EQ(Steps(), 1u);
 }
 
+TEST_F(MandalaJourney, AMandalaStrokeTowardsTheTopEndsWhereItsCopiesWouldLeaveTheView) {
+    Enter(AppData::MandalaScene);
+    const float radius = Named("Surface").Get<CircleCollider2D>()->m_Radius;
+    std::vector<Vec2> stroke;
+    for (float y = 0.5f; y < 6.5f; y += 0.2f) stroke.push_back(OnScreen({0, y}));
+    const Bitmap before = Play().Shot();
+    Play().DrawStroke(stroke);
+    Play().Wait(0.6f);
+    const Bitmap after = Play().Shot();
+
+    // Every copy stays inside the round surface, so none goes under the column or off the screen's other edge.
+    int outside = 0, inside = 0;
+    for (float y = 0; y < 1920; y += 4) {
+        for (float x = 0; x < 1080; x += 4) {
+            const float distance = glm::length(Vec2(Camera::Main().ScreenToWorld(Vec2{x, y})));
+            const Rgba was = PixelAt(before, {x, y}), is = PixelAt(after, {x, y});
+            const bool changed = std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) > 60;
+            (distance < radius + 0.3f ? inside : outside) += changed;
+        }
+    }
+    EXPECT_GT(inside, 100) << "the stroke and its copies";
+    EXPECT_EQ(outside, 0) << "pixels drawn beyond the surface";
+}
+
 TEST_F(MandalaJourney, TheNumberOfCopiesOutlastsAChangeOfColour) {
     Enter(AppData::MandalaScene);
     Script("tap Brush 4\ntap FD00D4\nwait 1.5");

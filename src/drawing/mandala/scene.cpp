@@ -221,9 +221,16 @@ void BuildMandalaScene(Scene& scene) {
     screen.ui.CamerasInScene = {screen.camera.Owner()};
     screen.ui.AvailableBGColor = DarkGrounds(kBlack);
 
+    // A round surface as wide as the room left of the column: every copy of a stroke on it stays in view, and none
+    // goes under the column or off the other edge. A faint ring shows where it ends.
+    constexpr float kRimGap = 0.1f;
+    const float radius = HalfPageWidth() - kRimGap;
     Object& surface = scene.Add("Surface");
     surface.m_Tag = LineCreationManager::kSurfaceTag;
-    surface.Add<BoxCollider2D>(2.0f * Vec2{HalfPageWidth(), kCameraSize});
+    surface.Add<CircleCollider2D>(radius);
+    surface.Add<ShapeRenderer>(Vec2(2 * radius),
+                               ShapeStyle{.edge = theme::kQuietEdge, .edgeWidth = 0.04f, .radius = ShapeStyle::kRound},
+                               Sorting{SortingLayer::Background, 0});
     auto& pens = scene.Add("Lines").Add<LineCreationManager>();
     pens.CurtLevel = LineCreationManager::AvailableLevels::GlowMandala;
     pens.DrawOnMaskObject = true;
