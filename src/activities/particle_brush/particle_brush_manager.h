@@ -30,6 +30,10 @@ private:
 
     size_t _currentParticleEffect = 0;
     bool canSpawnEffects = true;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(_spawnedObjectsParent, "_spawnedObjectsParent").Need(rect1, "rect1").Need(scrollRect, "scrollRect");
+    }
 };
 
 }  // namespace Quorlin

@@ -64,6 +64,19 @@ private:
     void Start() override;
     bool HasLines() const { return CarBody->ChildCount() > 0; }
     void SaveWithThumbnail();
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(undoBtn, "undoBtn")
+            .Need(playBtn, "playBtn")
+            .Need(deleteBtn, "deleteBtn")
+            .Need(m_ScreenShotCamera, "m_ScreenShotCamera")
+            .Need(m_BrushSizeSlider, "m_BrushSizeSlider")
+            .Need(m_TopPanel, "m_TopPanel")
+            .Need(CarBody, "CarBody")
+            .Need(BikeBody, "BikeBody")
+            .Need(Car, "Car")
+            .Need(Bike, "Bike");
+    }
 };
 
 }  // namespace Quorlin

@@ -13,6 +13,10 @@ public:
 
 private:
     void Start() override;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(CarBody, "CarBody").Need(BikeBody, "BikeBody").Need(Car, "Car").Need(Bike, "Bike");
+    }
 };
 
 /// Drives its object, the vehicle, and ends the level at the finish line.
@@ -56,6 +60,16 @@ private:
     int jumpNum = 0;
     Handle<Rigidbody2D> rigid;
     bool moving = false;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(frontWheel, "frontWheel")
+            .Need(rearWheel, "rearWheel")
+            .Need(bikefrontWheel, "bikefrontWheel")
+            .Need(bikerearWheel, "bikerearWheel")
+            .Need(LevelComplete, "LevelComplete")
+            .Need(LevelCompleteImage, "LevelCompleteImage")
+            .Need(CollectibleValue, "CollectibleValue");
+    }
 };
 
 /// Takes and counts the coins that the vehicle meets.
@@ -74,6 +88,8 @@ private:
     void Start() override;
     void OnTriggerEnter(Collider2D& other) override;
     void SetCount(int count);
+
+    void NeedParts(Parts& parts) const override { parts.Need(CollectibleValue, "CollectibleValue"); }
 };
 
 /// Bursts the drops of ink that the vehicle meets, each once.

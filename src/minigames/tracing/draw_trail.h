@@ -45,6 +45,13 @@ private:
     Handle<Object> obj;
     Handle<Object> penObj;
     std::vector<Handle<Object>> prefabs;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(traceImage, "traceImage")
+            .Need(scrollRectColor, "scrollRectColor")
+            .Need(scrollRectSticker, "scrollRectSticker")
+            .Need(audioSource, "audioSource");
+    }
 };
 
 }  // namespace Quorlin

@@ -61,6 +61,25 @@ private:
     bool zoomOn = false;
     bool m_Capturing = false;
     bool m_Leaving = false;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_Pen, "m_Pen")
+            .Need(m_Trash, "m_Trash")
+            .Need(m_Zoom, "m_Zoom")
+            .Need(m_Tools, "m_Tools")
+            .Need(buttonSound, "buttonSound")
+            .Need(m_ShutterSound, "m_ShutterSound")
+            .Need(m_TraceImage, "m_TraceImage")
+            .Need(m_StickerHolder, "m_StickerHolder")
+            .Need(m_ZoomButton, "m_ZoomButton")
+            .Need(Permission_Panel, "Permission_Panel")
+            .Need(maxStickers_Panel, "maxStickers_Panel")
+            .Need(TopPanel, "TopPanel")
+            .Need(LowerPanel, "LowerPanel")
+            .Need(Frame, "Frame")
+            .Need(Flash, "Flash")
+            .Need(m_Current_Color, "m_Current_Color");
+    }
 };
 
 }  // namespace Quorlin

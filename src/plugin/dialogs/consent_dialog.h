@@ -31,6 +31,18 @@ public:
 
 private:
     void Start() override;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(privacyPolicy, "privacyPolicy")
+            .Need(personalized, "personalized")
+            .Need(nonPersonalized, "nonPersonalized")
+            .Need(currentOn, "currentOn")
+            .Need(currentOff, "currentOff")
+            .Need(privacyPolicyText, "privacyPolicyText")
+            .Need(readAndAgree, "readAndAgree")
+            .Need(confirm, "confirm")
+            .Need(termsConditions, "termsConditions");
+    }
 };
 
 }  // namespace Quorlin::VantorPlugin

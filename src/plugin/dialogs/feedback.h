@@ -18,6 +18,8 @@ public:
 private:
     /// Runs on the plugin's host, so that closing the form does not call the message back.
     static Routine Post(std::string message, Handle<Feedback> form);
+
+    void NeedParts(Parts& parts) const override { parts.Need(feedback, "feedback").Need(send, "send"); }
 };
 
 }  // namespace Quorlin::VantorPlugin

@@ -32,6 +32,8 @@ private:
     Handle<Label> questionText;
     std::string typed;
     Job checkCoroutine;
+
+    void NeedParts(Parts& parts) const override { parts.Need(message, "message"); }
 };
 
 /// Types its object's name into the gate above it.

@@ -22,6 +22,8 @@ private:
     void Start() override { StartRoutine(SpringIn()); }
     Routine SpringIn();
     void Close(bool rateNow);
+
+    void NeedParts(Parts& parts) const override { parts.Need(rateUsDialog, "rateUsDialog"); }
 };
 
 /// Asks for stars. Four or five lead to the store page, and one or two to the feedback form.
@@ -54,6 +56,10 @@ private:
     Handle<Label> submitText;
     Handle<Label> laterText;
     std::function<void(bool)> handler;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(submit, "submit").Need(later, "later").Need(title, "title");
+    }
 };
 
 }  // namespace Quorlin::VantorPlugin

@@ -33,6 +33,12 @@ private:
     int m_ButtonIndex;
     SpritesData::Category m_Category;
     Handle<Button> m_Button;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_ButtonImage, "m_ButtonImage")
+            .Need(m_Selector, "m_Selector")
+            .Need(m_CategoryText, "m_CategoryText");
+    }
 };
 
 }  // namespace Quorlin

@@ -36,6 +36,13 @@ public:
 
 private:
     void ShowThumbnail() override;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_Frame, "m_Frame")
+            .Need(m_SavedButton, "m_SavedButton")
+            .Need(m_MoreAppsADText, "m_MoreAppsADText")
+            .Need(m_ButtonSprite, "m_ButtonSprite");
+    }
 };
 
 /// One of the child's own pages; `AppData::MainCategory` says of which activity.
@@ -48,6 +55,10 @@ public:
 
 private:
     void ShowThumbnail() override;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_ButtonThumb, "m_ButtonThumb").Need(m_Invitation, "m_Invitation");
+    }
 };
 
 /// One of the child's vehicles: odd numbers are cars, even ones bikes.
@@ -61,6 +72,8 @@ public:
 private:
     void ShowThumbnail() override;
     bool IsCar() const;
+
+    void NeedParts(Parts& parts) const override { parts.Need(m_ButtonThumb, "m_ButtonThumb"); }
 };
 
 /// The number in a tile's name, such as "Car 3"; 0 when it has none.

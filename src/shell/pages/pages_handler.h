@@ -39,6 +39,14 @@ private:
 
     int m_FreeImages = 0;  ///< The number of pages.
     int m_Built = 0;       ///< Of their tiles.
+
+    void NeedParts(Parts& parts) const override {
+        PromotingScreen::NeedParts(parts);
+        parts.Need(m_PlusButton, "m_PlusButton")
+            .Need(m_ScrollContentRect, "m_ScrollContentRect")
+            .Need(panel, "panel")
+            .Need(panel_1, "panel_1");
+    }
 };
 
 struct BlankPagesHandler : PagesHandler {

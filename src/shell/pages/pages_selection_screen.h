@@ -47,6 +47,18 @@ private:
     std::vector<std::string> m_ButtonAddresses;
     bool m_FirstTime = true;
     Job m_Build;
+
+    void NeedParts(Parts& parts) const override {
+        PromotingScreen::NeedParts(parts);
+        parts.Need(m_ScrollRect, "m_ScrollRect")
+            .Need(m_NativeAd1, "m_NativeAd1")
+            .Need(m_NativeAd2, "m_NativeAd2")
+            .Need(subselectionScroll, "subselectionScroll")
+            .Need(m_CategorySelectionPanel, "m_CategorySelectionPanel")
+            .Need(m_MagicalSelectionPanel, "m_MagicalSelectionPanel")
+            .Need(m_CategorySelectionScroll, "m_CategorySelectionScroll")
+            .Need(panel, "panel");
+    }
 };
 
 }  // namespace Quorlin
