@@ -12,6 +12,19 @@ public:
     static constexpr const char* CONSENT_AGREEMENT = "CONSENT_AGREEMENT";
     static bool IsConsentAgreed();
 
+    /// The general ad choice starts as the one that is on.
+    ConsentDialog(Label& termsConditions, Label& privacyPolicyText, Toggle& nonPersonalized, Toggle& personalized,
+                  Toggle& privacyPolicy, Label& readAndAgree, Label& confirm)
+        : privacyPolicy(privacyPolicy),
+          personalized(personalized),
+          nonPersonalized(nonPersonalized),
+          currentOn(nonPersonalized),
+          currentOff(personalized),
+          privacyPolicyText(privacyPolicyText),
+          readAndAgree(readAndAgree),
+          confirm(confirm),
+          termsConditions(termsConditions) {}
+
     void AcceptedTermsAndConditions();
     /// Behind the parental question.
     void OpenPrivacyPolicyLink();
@@ -31,18 +44,6 @@ public:
 
 private:
     void Start() override;
-
-    void NeedParts(Parts& parts) const override {
-        parts.Need(privacyPolicy, "privacyPolicy")
-            .Need(personalized, "personalized")
-            .Need(nonPersonalized, "nonPersonalized")
-            .Need(currentOn, "currentOn")
-            .Need(currentOff, "currentOff")
-            .Need(privacyPolicyText, "privacyPolicyText")
-            .Need(readAndAgree, "readAndAgree")
-            .Need(confirm, "confirm")
-            .Need(termsConditions, "termsConditions");
-    }
 };
 
 }  // namespace Quorlin::VantorPlugin

@@ -8,6 +8,8 @@ namespace Quorlin::VantorPlugin {
 /// Posts a typed message, with a description of the device, to the maker.
 class Feedback : public Component {
 public:
+    Feedback(InputField& feedback, Button& send) : feedback(feedback), send(send) {}
+
     /// Does nothing while the text is empty. The form closes when the post ends, however it ends.
     void Send();
     void Close() { Owner().DestroyNow(); }
@@ -18,8 +20,6 @@ public:
 private:
     /// Runs on the plugin's host, so that closing the form does not call the message back.
     static Routine Post(std::string message, Handle<Feedback> form);
-
-    void NeedParts(Parts& parts) const override { parts.Need(feedback, "feedback").Need(send, "send"); }
 };
 
 }  // namespace Quorlin::VantorPlugin

@@ -8,6 +8,8 @@ namespace Quorlin::VantorPlugin {
 /// Asks to rate now or later; its box springs in.
 class RateUsDialog : public Component {
 public:
+    explicit RateUsDialog(Object& box) : rateUsDialog(box) {}
+
     /// Fills the first two labels under this object.
     void SetButtonText(const std::string& ok, const std::string& later);
     void RateNow() { Close(true); }
@@ -22,13 +24,13 @@ private:
     void Start() override { StartRoutine(SpringIn()); }
     Routine SpringIn();
     void Close(bool rateNow);
-
-    void NeedParts(Parts& parts) const override { parts.Need(rateUsDialog, "rateUsDialog"); }
 };
 
 /// Asks for stars. Four or five lead to the store page, and one or two to the feedback form.
 class RateUs : public Component {
 public:
+    RateUs(Label& title, Button& submit, Button& later) : submit(submit), later(later), title(title) {}
+
     void SetButtonText(const std::string& titleText, const std::string& submitLabel, const std::string& notNowText,
                        std::function<void(bool)> onResult);
     /// `index` counts from 0.
@@ -56,10 +58,6 @@ private:
     Handle<Label> submitText;
     Handle<Label> laterText;
     std::function<void(bool)> handler;
-
-    void NeedParts(Parts& parts) const override {
-        parts.Need(submit, "submit").Need(later, "later").Need(title, "title");
-    }
 };
 
 }  // namespace Quorlin::VantorPlugin
