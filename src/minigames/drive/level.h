@@ -26,6 +26,21 @@ public:
     static constexpr const char* kEndingLine = "EndingLine";
     static constexpr float kScale = 3;
 
+    /// A vehicle's wheels, which turn as it drives.
+    struct Wheels {
+        Object& front;
+        Object& rear;
+    };
+    /// The finish panel is shown with its card popping in, and its label takes the number of coins.
+    PlayerScript(Wheels car, Wheels bike, Object& finishPanel, Object& finishCard, Label& coins)
+        : frontWheel(car.front),
+          rearWheel(car.rear),
+          bikefrontWheel(bike.front),
+          bikerearWheel(bike.rear),
+          LevelComplete(finishPanel),
+          LevelCompleteImage(finishCard),
+          CollectibleValue(coins) {}
+
     // The commands of the pedals and of the finish panel.
     void Forward() { Drive(1); }
     void Reverse() { Drive(-1); }
@@ -60,16 +75,6 @@ private:
     int jumpNum = 0;
     Handle<Rigidbody2D> rigid;
     bool moving = false;
-
-    void NeedParts(Parts& parts) const override {
-        parts.Need(frontWheel, "frontWheel")
-            .Need(rearWheel, "rearWheel")
-            .Need(bikefrontWheel, "bikefrontWheel")
-            .Need(bikerearWheel, "bikerearWheel")
-            .Need(LevelComplete, "LevelComplete")
-            .Need(LevelCompleteImage, "LevelCompleteImage")
-            .Need(CollectibleValue, "CollectibleValue");
-    }
 };
 
 /// Takes and counts the coins that the vehicle meets.
@@ -77,6 +82,8 @@ class CollectibleScript : public Component, public ContactListener {
 public:
     static constexpr const char* kTag = "Collectible";
     static inline Handle<CollectibleScript> instance;
+
+    explicit CollectibleScript(Label& count) : CollectibleValue(count) {}
 
     void ResetCollectible() { SetCount(0); }
 
@@ -88,8 +95,6 @@ private:
     void Start() override;
     void OnTriggerEnter(Collider2D& other) override;
     void SetCount(int count);
-
-    void NeedParts(Parts& parts) const override { parts.Need(CollectibleValue, "CollectibleValue"); }
 };
 
 /// Bursts the drops of ink that the vehicle meets, each once.
