@@ -48,6 +48,8 @@ private:
 /// One of the child's own pages; `AppData::MainCategory` says of which activity.
 class BlankPageButton : public PageTile {
 public:
+    BlankPageButton(Image& thumbnail, Object& invitation) : m_ButtonThumb(thumbnail), m_Invitation(invitation) {}
+
     void OpenGameScene();
 
     Handle<Image> m_ButtonThumb;
@@ -55,15 +57,14 @@ public:
 
 private:
     void ShowThumbnail() override;
-
-    void NeedParts(Parts& parts) const override {
-        parts.Need(m_ButtonThumb, "m_ButtonThumb").Need(m_Invitation, "m_Invitation");
-    }
 };
 
 /// One of the child's vehicles: odd numbers are cars, even ones bikes.
 class BlankCarButton : public PageTile {
 public:
+    BlankCarButton(Image& thumbnail, Sprite car, Sprite bike)
+        : m_ButtonThumb(thumbnail), bikeImage(std::move(bike)), carImage(std::move(car)) {}
+
     void OpenGameScene();
 
     Handle<Image> m_ButtonThumb;
@@ -72,8 +73,6 @@ public:
 private:
     void ShowThumbnail() override;
     bool IsCar() const;
-
-    void NeedParts(Parts& parts) const override { parts.Need(m_ButtonThumb, "m_ButtonThumb"); }
 };
 
 /// The number in a tile's name, such as "Car 3"; 0 when it has none.
