@@ -27,6 +27,9 @@ private:
 /// A colouring page in the picker: its outline, or its thumbnail once the child has coloured it.
 class ScrivelPagesButton : public PageTile {
 public:
+    ScrivelPagesButton(Panel& frame, Image& outline, Image& thumbnail, Object& adCaption)
+        : m_Frame(frame), m_SavedButton(thumbnail), m_MoreAppsADText(adCaption), m_ButtonSprite(outline) {}
+
     void ShowMoreAppADText(bool show) { m_MoreAppsADText->SetActive(show); }
 
     Handle<Panel> m_Frame;
@@ -36,13 +39,6 @@ public:
 
 private:
     void ShowThumbnail() override;
-
-    void NeedParts(Parts& parts) const override {
-        parts.Need(m_Frame, "m_Frame")
-            .Need(m_SavedButton, "m_SavedButton")
-            .Need(m_MoreAppsADText, "m_MoreAppsADText")
-            .Need(m_ButtonSprite, "m_ButtonSprite");
-    }
 };
 
 /// One of the child's own pages; `AppData::MainCategory` says of which activity.

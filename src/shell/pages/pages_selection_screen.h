@@ -11,6 +11,32 @@ namespace Quorlin {
 class PagesSelectionScreen : public PromotingScreen {
 public:
     using Tabs = std::vector<Handle<CategoryButton>>;
+    /// What the picker's scene builds for it: the panel that holds it all, the two bars of tabs, the grid and the
+    /// tiles' parent in it, and the two places for native ads among the tiles.
+    struct Layout {
+        Object& panel;
+        Object& tabBar;
+        ScrollSnap& tabScroll;
+        Tabs tabs;
+        Object& magicalBar;
+        Tabs magicalTabs;
+        Object& grid;
+        Object& tiles;
+        Object& firstAd;
+        Object& secondAd;
+    };
+
+    explicit PagesSelectionScreen(Layout layout)
+        : m_ScrollRect(layout.tiles),
+          m_NativeAd1(layout.firstAd),
+          m_NativeAd2(layout.secondAd),
+          subselectionScroll(layout.grid),
+          m_CategorySelectionPanel(layout.tabBar),
+          m_MagicalSelectionPanel(layout.magicalBar),
+          m_CategorySelectionButtons(std::move(layout.tabs)),
+          m_MagicalSelectionButtons(std::move(layout.magicalTabs)),
+          m_CategorySelectionScroll(layout.tabScroll),
+          panel(layout.panel) {}
 
     void GoBack();
     void OnPanelCentered(int toIndex, int /*fromIndex*/) { ChangeCategory(toIndex); }
@@ -47,18 +73,6 @@ private:
     std::vector<std::string> m_ButtonAddresses;
     bool m_FirstTime = true;
     Job m_Build;
-
-    void NeedParts(Parts& parts) const override {
-        PromotingScreen::NeedParts(parts);
-        parts.Need(m_ScrollRect, "m_ScrollRect")
-            .Need(m_NativeAd1, "m_NativeAd1")
-            .Need(m_NativeAd2, "m_NativeAd2")
-            .Need(subselectionScroll, "subselectionScroll")
-            .Need(m_CategorySelectionPanel, "m_CategorySelectionPanel")
-            .Need(m_MagicalSelectionPanel, "m_MagicalSelectionPanel")
-            .Need(m_CategorySelectionScroll, "m_CategorySelectionScroll")
-            .Need(panel, "panel");
-    }
 };
 
 }  // namespace Quorlin
