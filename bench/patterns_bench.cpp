@@ -35,7 +35,7 @@ SaveFile HeavyFigures() {
         }
         Line& line = file.lines.emplace_back();
         line.positions = ExtendLine::Replicate(stroke, kCopies);
-        line.width = {{0, 1}};
+        line.width = WidthCurve::Of(1);
         file.mats.push_back(colors[figure % colors.size()]);
         file.objNum.push_back(kCopies);
     }

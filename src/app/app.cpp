@@ -8,6 +8,7 @@
 #include "activities/scenes.h"
 #include "ads/scene.h"
 #include "drawing/scenes.h"
+#include "engine/storage/file_worker.h"
 #include "frame/app_data.h"
 #include "frame/common/theme.h"
 #include "frame/services.h"
@@ -85,6 +86,14 @@ void App::Run() {
         const int rate = std::clamp(Application::Get().m_TargetFrameRate, 1, m_Window.RefreshRate());
         std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
     }
+    Quit();
+}
+
+void App::Quit() {
+    constexpr double kMostSecondsForSaves = 5;
+    Log::Debug("Quitting");
+    Application::Get().m_Quitting.Raise();
+    if (!FileWorker::WaitUntilIdle(kMostSecondsForSaves)) Log::Error("The app ends before its saves have ended");
 }
 
 }  // namespace Quorlin

@@ -19,8 +19,10 @@ public:
     explicit App(const Options& options);
     ~App() override { m_Engine.Shutdown(); }
 
-    /// Runs by the wall clock until something asks to quit. Only now do links really open.
+    /// Runs by the wall clock until something asks to quit, then `Quit`s. Only now do links really open.
     void Run();
+    /// Lets the open screen save what the child made, and waits a few seconds at most for the saves to end.
+    static void Quit();
 
     Engine& GetEngine() { return m_Engine; }
     Window& GetWindow() { return m_Window; }

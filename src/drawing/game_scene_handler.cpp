@@ -1,6 +1,7 @@
 #include "drawing/game_scene_handler.h"
 
 #include "ads/ads_handler.h"
+#include "engine/core/application.h"
 #include "frame/common/widgets.h"
 #include "frame/content/addressables_helper.h"
 #include "frame/kit/shake.h"
@@ -42,6 +43,13 @@ void GameSceneHandler::Awake() {
         m_TrailWidthSlider->SetRange(0.01f, 0.2f);
         m_TrailWidthSlider->SetValue(0.05f);
     }
+    Application::Get().m_Quitting.Subscribe(*this, [this] {
+        if (!m_Mode.isInTheAir) {
+            Camera::Main().Owner().SetPosition(kCameraHome);
+            Camera::Main().m_OrthographicSize = kCameraSize;
+        }
+        WritePage();
+    });
 }
 
 Routine GameSceneHandler::SetUp() {
@@ -67,8 +75,16 @@ Routine GameSceneHandler::SetUp() {
 }
 
 Routine GameSceneHandler::LoadTrails() {
-    auto saved = m_File.Load();
+    std::optional<SceneData> saved;
+    co_await Load(saved);
     if (saved) co_await m_Page->Restore(std::move(*saved));
+}
+
+Routine GameSceneHandler::Load(std::optional<SceneData>& page) const {
+    auto loaded = std::make_shared<std::optional<std::optional<SceneData>>>();
+    m_File.LoadLater([loaded](std::optional<SceneData> file) { *loaded = std::move(file); });
+    co_await Until([&loaded] { return loaded->has_value(); });
+    page = std::move(**loaded);
 }
 
 void GameSceneHandler::Update() {
@@ -154,20 +170,29 @@ void GameSceneHandler::OnBack() {
 
 Routine GameSceneHandler::SaveTrails() {
     constexpr float kCameraSeconds = 0.25f;
-    constexpr Vec2 kThumbnailOffset{0.1f, -0.1f};
     if (!m_Mode.isInTheAir) {
-        tween::Move(*this, Camera::Main().Owner(), {0, 0, -10}, kCameraSeconds);
+        tween::Move(*this, Camera::Main().Owner(), kCameraHome, kCameraSeconds);
         tween::Field(*this, Camera::Main(), &Camera::m_OrthographicSize, kCameraSize, kCameraSeconds);
     }
     co_await Seconds(1);
 
-    const SceneData page = m_Page->Snapshot();
-    if (page.IsEmpty() || !m_PageIsWhole) co_return;
-    m_Outline->m_Color = kWhite;
-    SaveScreenshot::GetInstance().Save(*m_ScreenShotCamera, m_File.folder, m_File.name, {.offset = kThumbnailOffset});
-    m_Outline->m_Color = kOutlineColor;
-    m_File.Save(page);
+    const auto written = WritePage();
+    if (!written) co_return;
+    co_await Until([&written] { return written->has_value(); });
     co_await EndOfFrame();
+}
+
+std::shared_ptr<std::optional<bool>> GameSceneHandler::WritePage() {
+    constexpr Vec2 kThumbnailOffset{0.1f, -0.1f};
+    SceneData page = m_Page->Snapshot();
+    if (page.IsEmpty() || !m_PageIsWhole) return nullptr;
+    m_Outline->m_Color = kWhite;
+    Bitmap thumbnail = SaveScreenshot::Render(*m_ScreenShotCamera, {.offset = kThumbnailOffset});
+    m_Outline->m_Color = kOutlineColor;
+    // Only the snapshot and the picture are taken here; turning them into files is left to the worker.
+    auto written = std::make_shared<std::optional<bool>>();
+    m_File.SaveLater(std::move(page), std::move(thumbnail), [written](bool saved) { *written = saved; });
+    return written;
 }
 
 void GameSceneHandler::On_Game_Complete() {
@@ -193,7 +218,9 @@ Routine GameSceneHandler::AnimateLines() {
     // saved, and brings its earlier drawing back.
     SceneData page = m_Page->Snapshot();
     if (page.IsEmpty()) {
-        page = m_File.Load().value_or(SceneData());
+        std::optional<SceneData> saved;
+        co_await Load(saved);
+        page = std::move(saved).value_or(SceneData());
         for (const StickerData& sticker : page.stickerData) m_Page->Stickers().Restore(sticker);
     }
     if (page.IsEmpty()) co_return;

@@ -17,6 +17,7 @@ public:
     using Colors = BrushColors;
     static constexpr int kMaxLines = 8;
     static constexpr float kCameraSize = 8;
+    static constexpr Vec3 kCameraHome{0, 0, -10};
     static constexpr float kTopBarYWithBanner = -400;
     static constexpr float kStartWidth = 0.4f;
 
@@ -68,6 +69,11 @@ private:
     Routine LoadTrails();
     Routine SaveTrails();
     Routine AnimateLines();
+    /// The file's drawing, read on the file worker; none when there is no usable file.
+    Routine Load(std::optional<SceneData>& page) const;
+    /// Takes the page and its thumbnail, and has them written. What it returns learns whether they were; nothing is
+    /// written, and null returned, for a page that is empty or only partly there.
+    std::shared_ptr<std::optional<bool>> WritePage();
     Routine Finish();
     void SetNumberOfLines(int num);
     void SetMirrorMode(bool mirrored);

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/render/stroke.h"
+#include "engine/storage/file_worker.h"
 #include "frame/app_data.h"
 #include "frame/save_screenshot.h"
 
@@ -74,13 +75,35 @@ std::optional<SceneData> PageFile::Load() const {
     return usable ? std::optional(std::move(page)) : std::nullopt;
 }
 
-bool PageFile::Save(const SceneData& page) const {
+namespace {
+
+std::string TextOf(const SceneData& page) {
     JsonWriter json(JsonWriter::Style::Pretty);
     json.Object([&] {
         WriteRecords(json.Key("mandalaLinesData"), page.mandalaLinesData);
         WriteRecords(json.Key("stickerData"), page.stickerData);
     });
-    return Files::Write(JsonPath(), json.Text());
+    return std::string(json.Text());
+}
+
+}  // namespace
+
+bool PageFile::Save(const SceneData& page) const { return Files::Write(JsonPath(), TextOf(page)); }
+
+bool PageFile::Save(const SceneData& page, const Bitmap& thumbnail) const {
+    return SaveScreenshot::SaveWithData(JsonPath(), TextOf(page), folder, name, thumbnail);
+}
+
+void PageFile::SaveLater(SceneData page, Bitmap thumbnail, std::function<void(bool)> done) const {
+    auto shared = std::make_shared<std::pair<SceneData, Bitmap>>(std::move(page), std::move(thumbnail));
+    FileWorker::Post<bool>([file = *this, shared] { return file.Save(shared->first, shared->second); },
+                           [done = std::move(done)](bool saved) {
+                               if (done) done(saved);
+                           });
+}
+
+void PageFile::LoadLater(std::function<void(std::optional<SceneData>)> done) const {
+    FileWorker::Post<std::optional<SceneData>>([file = *this] { return file.Load(); }, std::move(done));
 }
 
 void PageFile::Delete() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/bitmap.h"
 #include "engine/storage/json.h"
 #include "frame/brushes.h"
 
@@ -74,7 +75,15 @@ struct PageFile {
     Path JsonPath() const;
     /// None when the page was never saved, or its file is damaged and has been set aside.
     std::optional<SceneData> Load() const;
+    /// The drawing alone.
     bool Save(const SceneData& page) const;
+    /// The drawing, then its thumbnail; when either fails, both stay as they were.
+    bool Save(const SceneData& page, const Bitmap& thumbnail) const;
+    /// The same two on the file worker, so that no frame waits: `done` then hears, on the main thread, whether both
+    /// were written.
+    void SaveLater(SceneData page, Bitmap thumbnail, std::function<void(bool)> done = {}) const;
+    /// `Load` on the file worker: `done` gets the drawing on the main thread, after every save posted earlier.
+    void LoadLater(std::function<void(std::optional<SceneData>)> done) const;
     /// The thumbnail too.
     void Delete() const;
 

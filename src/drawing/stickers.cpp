@@ -39,6 +39,7 @@ std::vector<StickerData> StickerHandler::RecordsUnder(const Object& holder) {
     std::ranges::stable_sort(stickers, {},
                              [](const Object* sticker) { return sticker->Get<SpriteRenderer>()->m_Sorting.order; });
     std::vector<StickerData> records;
+    records.reserve(stickers.size());
     for (const Object* sticker : stickers) {
         records.push_back({sticker->Get<StickerHandler>()->m_StickerName, sticker->Position(), sticker->m_Scale});
     }

@@ -22,8 +22,7 @@ Path SaveScreenshot::PathOf(const std::string& folderName, const std::string& fi
     return Application::DataFolder() / folderName / (fileName + ".png");
 }
 
-bool SaveScreenshot::Save(Camera& screenShotCamera, const std::string& folderName, const std::string& fileName,
-                          const Options& options) {
+Bitmap SaveScreenshot::Render(Camera& screenShotCamera, const Options& options) {
     constexpr float kCameraZ = -10;
     Camera& camera = screenShotCamera;
     camera.CopyFrom(Camera::Main());
@@ -36,7 +35,17 @@ bool SaveScreenshot::Save(Camera& screenShotCamera, const std::string& folderNam
 
     Bitmap picture = Renderer::Render(camera, options.size);
     TextureScaler::scale(picture, options.finalSize.x, options.finalSize.y);
-    return Files::Write(PathOf(folderName, fileName), picture.EncodePng());
+    return picture;
+}
+
+bool SaveScreenshot::Save(Camera& screenShotCamera, const std::string& folderName, const std::string& fileName,
+                          const Options& options) {
+    return Files::Write(PathOf(folderName, fileName), Render(screenShotCamera, options).EncodePng());
+}
+
+bool SaveScreenshot::SaveWithData(const Path& dataFile, std::string_view data, const std::string& folderName,
+                                  const std::string& fileName, const Bitmap& thumbnail) {
+    return Files::WritePair(dataFile, data, PathOf(folderName, fileName), thumbnail.EncodePng());
 }
 
 Sprite SaveScreenshot::Load(const std::string& folderName, const std::string& fileName) {

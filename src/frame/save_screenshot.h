@@ -23,8 +23,10 @@ public:
     static SaveScreenshot& GetInstance();
     static Path PathOf(const std::string& folderName, const std::string& fileName);
 
-    /// Renders the middle of the main camera's view, half its height across, through `screenShotCamera`. When the
-    /// write fails, which is logged, the earlier thumbnail stays.
+    /// The middle of the main camera's view, half its height across, through `screenShotCamera`, at the final size.
+    static Bitmap Render(Camera& screenShotCamera, const Options& options);
+    static Bitmap Render(Camera& screenShotCamera) { return Render(screenShotCamera, Options()); }
+    /// `Render`, written. When the write fails, which is logged, the earlier thumbnail stays.
     bool Save(Camera& screenShotCamera, const std::string& folderName, const std::string& fileName,
               const Options& options);
     bool Save(Camera& screenShotCamera, const std::string& folderName, const std::string& fileName) {
@@ -33,6 +35,11 @@ public:
     /// The whole picture, whatever its size; null when the file is missing or is no picture.
     Sprite Load(const std::string& folderName, const std::string& fileName);
     void Delete(const std::string& folderName, const std::string& fileName);
+
+    /// A drawing's data file and its thumbnail, for a drawing that is kept in both: the data first, and the thumbnail
+    /// only when the data was written. When either fails, which is logged, both stay as they were.
+    static bool SaveWithData(const Path& dataFile, std::string_view data, const std::string& folderName,
+                             const std::string& fileName, const Bitmap& thumbnail);
 
 private:
     void Awake() override;

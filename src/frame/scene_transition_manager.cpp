@@ -4,6 +4,7 @@
 #include "ads/native_ads.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/storage/file_worker.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
 #include "frame/common/singleton_component.h"
@@ -34,6 +35,8 @@ Routine SceneTransitionManager::LoadScene(std::string sceneName) {
     });
     ++m_LoadsToCome;
     co_await RealSeconds(1);
+    // The next screen may show what is still being saved, such as a page's thumbnail.
+    co_await Until([] { return !FileWorker::IsBusy(); });
     --m_LoadsToCome;
     Scenes::Load(sceneName);
     if (!Scenes::Exists(sceneName)) HideLoadingScreen();

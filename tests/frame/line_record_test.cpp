@@ -78,5 +78,39 @@ TEST_F(LineRecordTest, UnusableFilesAreSetAside) {
     }
 }
 
+TEST_F(LineRecordTest, EveryKeyOfAGradientAndAWidthCurveIsKeptAndTheEarlierFormStillLoads) {
+    using Mode = LineGradient::Mode;
+    SaveFile saved;
+    Line& line = saved.lines.emplace_back();
+    line.positions = {{1, 2, 0}};
+    line.color = {{{{1, 0, 0, 1}, 0}, {{0, 0, 1, 1}, 0.6f}}, {{0.5f, 0}, {1, 1}}, Mode::Fixed};
+    line.width = {{{0, 0.3f, 0, 1}, {1, 0.5f, -1, 0}}};
+    line.mats = "FD0000";
+    saved.mats = {"FD0000"};
+    ASSERT_TRUE(saved.Write(m_File));
+    EXPECT_EQ(SaveFile::Read(m_File), saved);
+
+    EXPECT_EQ(line.color.At(0.3f), Color(0, 0, 1, 1));
+    line.color.mode = Mode::Blend;
+    EXPECT_EQ(line.color.At(0.3f), Color(0.5f, 0, 0.5f, 0.65f));
+    EXPECT_EQ(line.color.At(2), Color(0, 0, 1, 1));
+    EXPECT_FLOAT_EQ(line.width.At(0.5f), 0.65f);
+    EXPECT_FLOAT_EQ(line.width.At(-1), 0.3f);
+
+    // A file of the earlier form, with one key of colour and alpha together.
+    WriteFile(m_File,
+              ReplaceAll(kOneLine, R"("keys":[])", R"("keys":[{"time":0,"color":{"r":1,"g":0.5,"b":0,"a":0.75}}])"));
+    const auto earlier = SaveFile::Read(m_File);
+    ASSERT_TRUE(earlier);
+    const Template prefab("Line", [](Object& copy) {
+        copy.Add<LineRenderer>();
+        copy.Add<EdgeCollider2D>();
+    });
+    Object& body = World::Root().AddChild("Body");
+    earlier->Draw(prefab, body);
+    EXPECT_EQ(body.Child(0).Get<LineRenderer>()->LineColor(), Color(1, 0.5f, 0, 0.75f));
+    EXPECT_EQ(body.Child(0).Get<LineRenderer>()->Width(), 0.5f);
+}
+
 }  // namespace
 }  // namespace Quorlin

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program with the mouse, in the X display that it is started in: from the intro to a saved doodle.
+# The doodle is saved by back, or, given "close" or "terminate", by closing the window or by SIGTERM while it is open.
 set -euo pipefail
+quit=${2:-back}
+command -v xdotool >/dev/null || { echo "xdotool is missing" && exit 77; }
 folder=$(mktemp -d)
 touch "$folder/settings.toml"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --verbose --size 270x480 --config "$folder/settings.toml" \
@@ -37,9 +40,20 @@ repeat 'tap 135 246' '(($(grep -c "New safe area" "$folder/log") >= 4))'
 repeat 'tap 70 120' 'logged "GameNumber --Blank"'
 repeat 'tap 70 120' 'logged "GameScene$"'
 sleep 3
+page="$folder/data/Category_Blank/BlankPage 1"
+
+if [ "$quit" != back ]; then
+    repeat doodle 'logged mousePosition'
+    sleep 1
+    if [ "$quit" = close ]; then "$(dirname "$0")/close_window.py" "$window"; else kill -TERM $app; fi
+    wait $app || { tail -n 60 "$folder/log" && exit 1; }
+    trap 'rm -rf "$folder"' EXIT
+    logged Quitting && grep -qs '"x"' "$page.json" && test -s "$page.png" || { tail -n 60 "$folder/log" && exit 1; }
+    exit 0
+fi
 # Back saves the page and asks; "no" returns to it, in case the page was not yet ready for the stroke.
-repeat 'doodle; tap 24 26; sleep 2; tap 97 290' 'grep -qs "\"x\"" "$folder/data/Category_Blank/BlankPage 1.json"'
-test -s "$folder/data/Category_Blank/BlankPage 1.png"
+repeat 'doodle; tap 24 26; sleep 2; tap 97 290' 'grep -qs "\"x\"" "$page.json"'
+test -s "$page.png"
 
 # An interrupt is a clean way out.
 kill -INT $app

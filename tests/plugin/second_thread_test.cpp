@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/storage/file_worker.h"
 #include "engine/storage/preferences.h"
 #include "plugin/web_view_ui.h"
 #include "support/plugin_fixture.h"
@@ -35,6 +36,28 @@ struct SecondThreadTest : PluginTest {
     const std::thread::id mainThread = std::this_thread::get_id();
     std::optional<std::string> report;
 };
+
+TEST_F(SecondThreadTest, TheFileWorkerSavesAndLoadsInOrderWhileTheMainThreadWritesBeside) {
+    constexpr int kSaves = 20;
+    const Path page = Folder() / "pages/page.json", thumbnail = Folder() / "pages/page.png";
+    std::vector<int> heard;
+    std::optional<std::string> loaded;
+    for (int i = 0; i < kSaves; ++i) {
+        FileWorker::Post<bool>([=] { return Files::WritePair(page, std::to_string(i), thumbnail, std::to_string(i)); },
+                               [&, i](bool written) {
+                                   EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                                   if (written) heard.push_back(i);
+                               });
+        ASSERT_TRUE(Files::Write(Folder() / "pages/other.json", std::to_string(i)));
+    }
+    FileWorker::Post<std::string>([=] { return Files::Read(page).value_or(""); },
+                                  [&](std::string text) { loaded = std::move(text); });
+    RunUntil([&] { return loaded.has_value(); });
+    EXPECT_EQ(heard.size(), kSaves);
+    EXPECT_TRUE(std::ranges::is_sorted(heard));
+    EXPECT_EQ(loaded, std::to_string(kSaves - 1));
+    EXPECT_EQ(Files::Read(thumbnail), loaded);
+}
 
 TEST_F(SecondThreadTest, DialogsReportTheTappedButton) {
     Host().UI.showDialog("A", "B", {"Yes", "No"}, Reporter<int>());

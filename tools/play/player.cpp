@@ -7,6 +7,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
+#include "engine/storage/file_worker.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -33,6 +34,9 @@ bool IsFadedOut(const Object* object) {
 }  // namespace
 
 double Player::Frame() {
+    // On the virtual clock the worker's saves and loads take no time, so that a scripted run repeats exactly.
+    constexpr double kMostSecondsForFiles = 60;
+    if (!FileWorker::WaitUntilIdle(kMostSecondsForFiles)) throw std::runtime_error("a save or load never ended");
     const auto start = std::chrono::steady_clock::now();
     if (m_App.GetEngine().RunFrame(kFrameSeconds)) {
         gl::Finish();

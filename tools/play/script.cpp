@@ -83,6 +83,7 @@ void Player::RunCommand(const std::string& line, std::ostream& out) {
              DrawStroke(points);
          }},
         {"back", [&] { Back(); }},
+        {"quit", [&] { App::Quit(); }},
         {"orbit", [&] { m_App.GetWindow().m_Orbit.Raise(arguments.Point()); }},
         {"page", [&] { ChoosePage(arguments); }},
         {"open", [&] { Open(arguments.Rest()); }},

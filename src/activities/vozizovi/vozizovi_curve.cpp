@@ -13,11 +13,18 @@
 
 namespace Quorlin {
 
+namespace {
+
+constexpr const char* kFolder = "Category_Vozizovi";
+
+}  // namespace
+
 Path VozizoviCurve::FigureFile(const std::string& page) {
     return Application::DataFolder() / (page + "VozizoviData.txt");
 }
 
 void VozizoviCurve::Start() {
+    Application::Get().m_Quitting.Subscribe(*this, &VozizoviCurve::SaveOnQuitting);
     LoadLineData(AppData::SelectedScrivelImage);
     clearButtonStatus();
     MakeRoomForBanner(*m_TopPanel, kTopPanelYWithBanner);
@@ -124,20 +131,34 @@ void VozizoviCurve::GoBack() {
 
 void VozizoviCurve::Leave() {
     m_Leaving.Raise();
+    Save();
+    // Some of what was paused outlives this scene.
+    Tween::ResumeAll();
+}
+
+void VozizoviCurve::Save() {
     for (const auto& box : AllBoxes->Children()) {
         box->GetInChildren<DrawOn>()->Complete();
         box->SetLocalPosition({0, 0, 0});
         Tween::StopAll(*box);
     }
     const std::string& page = AppData::SelectedScrivelImage;
-    SaveScreenshot::GetInstance().Save(*m_ScreenShotCamera, "Category_Vozizovi", page);
+    const Bitmap thumbnail = SaveScreenshot::Render(*m_ScreenShotCamera);
     if (numberOfObjectsList.empty()) {
-        Files::Remove(FigureFile(page));
+        if (Files::Remove(FigureFile(page)))
+            (void)Files::Write(SaveScreenshot::PathOf(kFolder, page), thumbnail.EncodePng());
     } else {
-        SaveLineData(page);
+        (void)SaveScreenshot::SaveWithData(FigureFile(page), Record().Text(), kFolder, page, thumbnail);
     }
-    // Some of what was paused outlives this scene.
-    Tween::ResumeAll();
+}
+
+void VozizoviCurve::SaveOnQuitting() {
+    if (m_Replay.IsRunning()) {
+        m_Replay.Stop();
+        ShowReplay(false);
+    }
+    EndStroke();
+    Save();
 }
 
 void VozizoviCurve::LoadLineData(const std::string& page) {
@@ -163,13 +184,15 @@ void VozizoviCurve::LoadLineData(const std::string& page) {
     }
 }
 
-void VozizoviCurve::SaveLineData(const std::string& page) const {
+SaveFile VozizoviCurve::Record() const {
     std::vector<Handle<LineRenderer>> lines;
     std::vector<std::string> materials;
     for (const auto& box : AllBoxes->Children()) {
         materials.push_back(lines.emplace_back(box->GetInChildren<LineRenderer>())->Material().name);
     }
-    SaveFile(lines, materials, numberOfObjectsList).Write(FigureFile(page));
+    return {lines, materials, numberOfObjectsList};
 }
+
+void VozizoviCurve::SaveLineData(const std::string& page) const { Record().Write(FigureFile(page)); }
 
 }  // namespace Quorlin

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "frame/kit/tool_bars.h"
+#include "frame/line_record.h"
 
 namespace Quorlin {
 
@@ -53,8 +54,12 @@ private:
     void SetSpinning(bool spinning) const;
 
     void Leave();
+    /// The thumbnail and the figure file, as leaving writes them.
+    void Save();
+    void SaveOnQuitting();
     void LoadLineData(const std::string& page);
     void SaveLineData(const std::string& page) const;
+    SaveFile Record() const;
 
     StrokeMaterial LineMaterial;
     /// The number of copies in each child of `AllBoxes`.

@@ -23,6 +23,9 @@ public:
 
     /// Raised with true when the window gains the focus and with false when it loses it.
     Event<bool> m_FocusChanged;
+    /// Raised once, when the app is about to end: a screen that keeps what the child made saves it now, as its back
+    /// would, but at once and without leaving. No frame is drawn after it, but saves posted to the file worker end.
+    Event<> m_Quitting;
     bool m_QuitRequested = false;
     /// The host caps this at the display's refresh rate.
     int m_TargetFrameRate = 60;

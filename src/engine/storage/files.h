@@ -26,15 +26,22 @@ std::optional<std::string> Read(const Path& file);
 /// Replaces the file as a whole or not at all, making its folder when that is missing.
 [[nodiscard]] bool Write(const Path& file, std::string_view bytes);
 
-/// Like `Write`, but never replaces: a taken name gets a number. Returns the name that was used.
+/// Like `Write`, but never replaces, even a name that another process takes at the same moment: a taken name gets a
+/// number. Returns the name that was used.
 std::optional<Path> WriteNew(const Path& file, std::string_view bytes);
+
+/// Two files that belong together, such as a page and its thumbnail: the first is written, and the second only when
+/// the first was. True when both were; otherwise the first is as it was before, and so is the second.
+[[nodiscard]] bool WritePair(const Path& first, std::string_view firstBytes, const Path& second,
+                             std::string_view secondBytes);
 
 /// True when the file is gone afterwards.
 bool Remove(const Path& file);
 /// With all that is in it.
 bool RemoveFolder(const Path& folder);
 
-/// Moves an unusable file out of the way under a ".damaged" name of its own, so that no later save destroys it.
+/// Moves an unusable file out of the way under a ".damaged" name of its own, which no other process can be taking at
+/// the same moment, so that no later save destroys it.
 void SetAsideDamaged(const Path& file, std::string_view reason);
 
 /// Whether `name` can only name something directly inside a folder: it is not empty, "." or "..", and holds no

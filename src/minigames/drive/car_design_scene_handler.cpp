@@ -20,6 +20,7 @@ void VehicleChoice::ShowChosenVehicle() {
 
 void CarDesignSceneHandler::Start() {
     instance = *this;
+    Application::Get().m_Quitting.Subscribe(*this, &CarDesignSceneHandler::SaveWithThumbnail);
     SceneTransitionManager::Instance->RevealScene();
     ShowChosenVehicle();
     LoadLineData(CurrentCarName);
@@ -45,7 +46,7 @@ void CarDesignSceneHandler::LoadLineData(const std::string& carName) {
     for (int i = 0; i < body.ChildCount(); ++i) body.Child(i).Get<LineRenderer>()->m_Sorting.order = i;
 }
 
-bool CarDesignSceneHandler::SaveLineData(const std::string& carName) {
+SaveFile CarDesignSceneHandler::Record() {
     Camera::Main().Owner().SetPosition(kCameraHome);
     Camera::Main().m_OrthographicSize = kCameraSize;
 
@@ -57,12 +58,16 @@ bool CarDesignSceneHandler::SaveLineData(const std::string& carName) {
         drawnLineMaterial.push_back(drawnLineRenderers.back()->Material().name);
         savedLinePos.push_back(line->LocalPosition());
     }
-    return SaveFile(drawnLineRenderers, drawnLineMaterial).Write(LineFileOf(carName));
+    return {drawnLineRenderers, drawnLineMaterial};
 }
 
+bool CarDesignSceneHandler::SaveLineData(const std::string& carName) { return Record().Write(LineFileOf(carName)); }
+
 void CarDesignSceneHandler::SaveWithThumbnail() {
-    if (!HasLines() || !SaveLineData(CurrentCarName)) return;
-    SaveScreenshot::GetInstance().Save(*m_ScreenShotCamera, "Category_Car", AppData::SelectedScrivelImage);
+    if (!HasLines()) return;
+    const SaveFile record = Record();
+    (void)SaveScreenshot::SaveWithData(LineFileOf(CurrentCarName), record.Text(), "Category_Car",
+                                       AppData::SelectedScrivelImage, SaveScreenshot::Render(*m_ScreenShotCamera));
 }
 
 void CarDesignSceneHandler::ButtonStatus(bool status) {

@@ -4,6 +4,7 @@
 #include "engine/render/stroke.h"
 #include "engine/storage/files.h"
 #include "engine/ui/controls.h"
+#include "frame/line_record.h"
 
 namespace Quorlin {
 
@@ -63,7 +64,10 @@ public:
 private:
     void Start() override;
     bool HasLines() const { return CarBody->ChildCount() > 0; }
+    /// The line file and then the thumbnail, when the body has lines.
     void SaveWithThumbnail();
+    /// The body's lines, with the camera put back for the thumbnail.
+    SaveFile Record();
 
     void NeedParts(Parts& parts) const override {
         parts.Need(undoBtn, "undoBtn")

@@ -50,8 +50,8 @@ void AddPedals(Object& parent, PlayerScript& player) {
     for (const auto& [name, offset, edge, factor] :
          {std::tuple{"Reverse", -415.0f, theme::kOrange, -1.0f}, std::tuple{"Forward", -155.0f, theme::kGreen, 1.0f}}) {
         Button& pedal = add(name, Anchor::kBottomRight, {offset, 200}, edge);
-        pedal.m_OnPress.Subscribe(player, [&player, factor] { player.PressPedal(factor); });
-        pedal.m_OnRelease.Subscribe(player, [&player, factor] { player.ReleasePedal(factor); });
+        pedal.m_OnPress.Subscribe(player, [&player, direction = factor] { player.PressPedal(direction); });
+        pedal.m_OnRelease.Subscribe(player, [&player, direction = factor] { player.ReleasePedal(direction); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/tracing/game_scene_controller.h"
 
 #include "ads/ad_facade.h"
+#include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -12,6 +13,9 @@
 namespace Quorlin {
 
 void GameSceneController::Start() {
+    Application::Get().m_Quitting.Subscribe(*this, [this] {
+        if (!m_Leaving) SaveTrails();
+    });
     Input::SetMultiTouch(true);
     SetZoom(false);
     MoveBars(kTopPanelY, lowerPanel_Y);

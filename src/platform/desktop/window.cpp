@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
 #include <csignal>
 #include <stdexcept>
 
@@ -30,6 +32,18 @@ constexpr Vec2 kPinchOffset{90, 90};
 constexpr float kOrbitDegreesPerSecond = 70;
 constexpr float kOrbitDegreesPerPixel = 0.3f;
 
+/// Set by a signal to end. A handler may do little else; the loop quits the app, saving what the child made.
+volatile std::sig_atomic_t g_EndSignalled = 0;
+
+void OnEndSignal(int /*signal*/) { g_EndSignalled = 1; }
+
+void HandleEndSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
 SDL_Window* CreateWindow(Size size, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -51,9 +65,9 @@ Window::Library::Library(Mode mode) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::OffScreen ? "1" : "0");
-    // A program started in the background inherits an ignored SIGINT, and the library would leave it so.
-    if (mode != Mode::OffScreen) std::signal(SIGINT, SIG_DFL);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Even a program started in the background, which inherits an ignored SIGINT, ends on one.
+    if (mode != Mode::OffScreen) HandleEndSignals();
     if (mode == Mode::OffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself the library would fall back on drawing where nobody sees it.
     const bool mayHaveDisplay =
@@ -104,6 +118,7 @@ void Window::Present() { SDL_GL_SwapWindow(m_Window.get()); }
 
 void Window::PumpEvents(float secondsSinceLast) {
     for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+    if (g_EndSignalled) Application::Quit();
 
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     const Vec2 arrows(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT],

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bench.h"
+
+namespace Quorlin::bench {
+
+/// For a page of `groups` stroke groups in the drawing scene: the milliseconds of the longest frame of its save by back
+/// and of its load until its restore begins, of the longest of as many frames of the page untouched, and those that the
+/// main thread would spend on a save and on a load done within one frame.
+struct PageFileFrames {
+    double save = 0, load = 0, untouched = 0;
+    double saveInOneFrame = 0, loadInOneFrame = 0;
+};
+PageFileFrames MeasurePageFiles(Run& run, int groups);
+
+}  // namespace Quorlin::bench
