@@ -12,6 +12,9 @@ class DrawTrail : public Component {
 public:
     static constexpr float kStartWidth = 0.2f;
 
+    /// The pen draws only on `traceImage`; `click` sounds for the buttons that the pen answers.
+    DrawTrail(Collider2D& traceImage, AudioSource& click) : traceImage(traceImage), audioSource(click) {}
+
     void changeColor(const std::string& prefabName);
     void ChangeWidth(float value) { trailWidth = value; }
     void UndoTrail();
@@ -47,10 +50,7 @@ private:
     std::vector<Handle<Object>> prefabs;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(traceImage, "traceImage")
-            .Need(scrollRectColor, "scrollRectColor")
-            .Need(scrollRectSticker, "scrollRectSticker")
-            .Need(audioSource, "audioSource");
+        parts.Need(scrollRectColor, "scrollRectColor").Need(scrollRectSticker, "scrollRectSticker");
     }
 };
 

@@ -15,6 +15,15 @@ public:
     static constexpr float kTopPanelY = -200;
     static constexpr int m_maxStickers = DeleteSticker::kSlots;
 
+    GameSceneController(DrawTrail& pen, Object& traceImage, Object& stickerHolder, Zoom& zoom, AudioSource& click,
+                        AudioSource& shutter)
+        : m_Pen(pen),
+          m_Zoom(zoom),
+          buttonSound(click),
+          m_ShutterSound(shutter),
+          m_TraceImage(traceImage),
+          m_StickerHolder(stickerHolder) {}
+
     // The controls' commands.
     void ShowTool(const std::string& toolName) { m_Tools->Show(toolName); }
     void ChangeColorCall(const std::string& prefabName);
@@ -63,14 +72,8 @@ private:
     bool m_Leaving = false;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(m_Pen, "m_Pen")
-            .Need(m_Trash, "m_Trash")
-            .Need(m_Zoom, "m_Zoom")
+        parts.Need(m_Trash, "m_Trash")
             .Need(m_Tools, "m_Tools")
-            .Need(buttonSound, "buttonSound")
-            .Need(m_ShutterSound, "m_ShutterSound")
-            .Need(m_TraceImage, "m_TraceImage")
-            .Need(m_StickerHolder, "m_StickerHolder")
             .Need(m_ZoomButton, "m_ZoomButton")
             .Need(Permission_Panel, "Permission_Panel")
             .Need(maxStickers_Panel, "maxStickers_Panel")
