@@ -26,7 +26,7 @@ void GameSceneHandler::Awake() {
         ChangeSpiralAngle();
     }
     m_Confetti->SetActive(false);
-    kit::SetAlpha(*m_ZoomButton, kSwitchedOff);
+    if (m_ZoomMark) m_ZoomMark->SetActive(false);
     m_Outline->m_Color = kClear;
 
     m_NumOfLinesButton->SetActive(m_Mode.hasLineCount);
@@ -129,7 +129,7 @@ void GameSceneHandler::ActivateMirrorColoring() { SetMirrorMode(!LineManager::Mi
 
 void GameSceneHandler::SetMirrorMode(bool mirrored) {
     LineManager::MirrorColoring = mirrored;
-    kit::SetAlpha(*m_MirrorSwitchButton, mirrored ? 1 : kSwitchedOff);
+    if (m_MirrorMark) m_MirrorMark->SetActive(mirrored);
     kit::SetAlpha(*m_NumOfLinesButton, mirrored ? kSwitchedOff : 1);
 }
 
@@ -157,7 +157,7 @@ void GameSceneHandler::Zoom() {
     m_Zoom->SetEnabled(!m_Zoom->IsEnabled());
     m_MouseUp = true;
     kit::Shake(*this, *m_ZoomButton);
-    kit::SetAlpha(*m_ZoomButton, m_Zoom->IsEnabled() ? 1 : kSwitchedOff);
+    if (m_ZoomMark) m_ZoomMark->SetActive(m_Zoom->IsEnabled());
 }
 
 void GameSceneHandler::OnBack() {

@@ -55,6 +55,8 @@ public:
     Handle<kit::ToolPanels> m_Tools;
     Handle<Slider> m_TrailWidthSlider, m_SpiralAngleSlider;
     Handle<Object> m_TopPanel, m_UndoButton, m_ResetButton, m_ZoomButton, m_TickButton;
+    /// Lit while zooming, and while mirrored; none where the page has no such switch.
+    Handle<Object> m_ZoomMark, m_MirrorMark;
     /// `m_NumberOfLines` has the children "1" to "8".
     Handle<Object> m_NumOfLinesButton, m_NumberOfLines, m_MirrorSwitchButton, m_StickersButton, m_StickersContentRect;
     Handle<Object> m_MirrorLineGameobject, m_Confetti, m_DrawingRestrictions;

@@ -49,7 +49,10 @@ void AddTopBar(kit::DrawingScreen& screen, Handler& handler) {
         // In the air one steps closer instead.
         handler.m_ZoomButton = screen.canvas.AddChild("NoZoom", Anchors());
     } else {
-        handler.m_ZoomButton = screen.top.Add("Zoom", handler, &Handler::Zoom).Owner();
+        Button& zoom = screen.top.Add("Zoom", "Zoom", theme::kQuietEdge);
+        zoom.m_OnClick.Subscribe(handler, &Handler::Zoom);
+        handler.m_ZoomButton = zoom.Owner();
+        handler.m_ZoomMark = kit::AddMark(zoom, theme::kViolet);
     }
     screen.AddGallery(screen.top.Add("Save"), true);
     handler.m_TickButton = screen.top.Add("Finish", handler, &Handler::On_Game_Complete).Owner();
@@ -88,9 +91,10 @@ void AddBottomBar(kit::DrawingScreen& screen, Handler& handler) {
     for (int lines = 1; lines <= Handler::kMaxLines; ++lines) {
         kit::AddLabel(*handler.m_NumberOfLines, std::to_string(lines), Anchors::Fill(), std::to_string(lines), 72);
     }
-    Button& mirror = screen.bottom.AddButton("Mirror", "Mirror", theme::kCyan);
+    Button& mirror = screen.bottom.AddButton("Mirror", "Mirror", theme::kQuietEdge);
     mirror.m_OnClick.Subscribe(handler, &Handler::ActivateMirrorColoring);
     handler.m_MirrorSwitchButton = mirror.Owner();
+    handler.m_MirrorMark = kit::AddMark(mirror, theme::kCyan);
 }
 
 /// A slider in the free part of the bottom bar's upper row, on pages without a sticker tool.

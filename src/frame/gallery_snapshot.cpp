@@ -59,6 +59,7 @@ void GallerySnapshot::CheckPermission() {
     }
     m_AllowPermission->SetActive(status == Permissions::Status::ShouldAsk);
     m_DenyPermission->SetActive(status == Permissions::Status::ShouldAsk);
+    m_ClosePermission->SetActive(status != Permissions::Status::ShouldAsk);
     m_PermissionPanel->SetActive(true);
 }
 

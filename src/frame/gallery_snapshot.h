@@ -46,6 +46,8 @@ public:
     Handle<Object> m_PermissionPanel;
     Handle<Object> m_AllowPermission;
     Handle<Object> m_DenyPermission;
+    /// The way out when there is nothing to ask, in place of the cross.
+    Handle<Object> m_ClosePermission;
     /// Takes every touch until the picture is taken, so that no finger can bring the tools back into it.
     Handle<Object> m_Shield;
     /// Both optional.

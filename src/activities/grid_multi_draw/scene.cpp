@@ -54,9 +54,7 @@ Object& AddBackgroundChoice(kit::TopBar& bar, const char* name, const char* icon
                             void (GameManager::*choose)()) {
     Button& button = bar.Add(name, icon, theme::kQuietEdge);
     button.m_OnClick.Subscribe(manager, choose);
-    ShapeStyle ring = kit::NeonStyle(theme::kCyan, ShapeStyle::kRound);
-    ring.fill = kClear;
-    return button.Owner().AddChild("Mark", Anchors::Fill()).Add<Panel>(ring).Owner();
+    return kit::AddMark(button, theme::kCyan);
 }
 
 void AddControls(kit::DrawingScreen& screen, GameManager& manager) {
@@ -75,13 +73,14 @@ void AddControls(kit::DrawingScreen& screen, GameManager& manager) {
 
 void BuildFourCellScene(Scene& scene) {
     // The buttons have to stay in the band above the cells: in its middle, or close under the banner.
-    constexpr float kDropToMiddle = 44, kLiftToBanner = 42;
+    constexpr float kDropToMiddle = 44, kLiftToBanner = 42, kBandWithBanner = 350;
     const float yWithBanner = AdsHandler::IsReady()
                                   ? ScreenDivision::kPanelYWithBanner - kLiftToBanner
                                   : ScreenDivision::kPanelYWithoutBanner - theme::kBannerRoom + kDropToMiddle;
     kit::DrawingScreen screen(scene, {5, yWithBanner});
     auto& division = screen.Add<ScreenDivision>();
     division.panel = screen.top.panel;
+    if (AdsHandler::IsReady()) division.controlBand = kBandWithBanner;
     // Ahead of the tools, so that they see the colours of the present press.
     auto& manager = screen.Add<GameManager>();
     manager.parent = scene.Add("LineStore");

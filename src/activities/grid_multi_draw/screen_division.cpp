@@ -13,11 +13,10 @@ bool ScreenDivision::IsWithinTouchField(Vec2 position, int i, int j) {
 }
 
 void ScreenDivision::Start() {
-    constexpr float kControlBand = 300;
     if (!MakeRoomForBanner(*panel, kPanelYWithBanner)) panel->m_Rect.position = {0, kPanelYWithoutBanner};
 
     const Vec2 low = Camera::Main().ScreenToWorld({0, 0});
-    const Vec2 high = Camera::Main().ScreenToWorld({Screen::Width(), Screen::Height() - kControlBand});
+    const Vec2 high = Camera::Main().ScreenToWorld({Screen::Width(), Screen::Height() - controlBand});
     const Vec2 middle = (low + high) / 2.0f;
     unitSectionSize = middle - low;
     screenSection[0] = {section{{low.x, middle.y}, {middle.x, high.y}}, section{middle, high}};

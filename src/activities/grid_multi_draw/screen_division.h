@@ -27,6 +27,8 @@ public:
     /// Both are moved onto the line between the rows.
     Handle<Object> border01, border20;
     Handle<Object> panel;
+    /// The height of the band at the top that the cells leave to the controls, in logical pixels.
+    float controlBand = 300;
     /// The cells' backgrounds, row by row, each `kPlaneSide` square.
     std::vector<Handle<Object>> bgPlane;
     static constexpr float kPlaneSide = 10;

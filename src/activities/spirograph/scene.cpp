@@ -44,7 +44,7 @@ Innergear& AddGears(Scene& scene) {
 }
 
 void AddSliders(Object& card, Innergear& gear, InputHandler& input) {
-    constexpr float kRow = 98, kReadOutWidth = 120, kMargin = 14;
+    constexpr float kRow = 130, kReadOutWidth = 120, kMargin = 14;
     const auto add = [&](const char* name, const char* icon, float low, float high, float value,
                          void (Innergear::*apply)(float)) -> Slider& {
         Object& row = card.AddChild(

@@ -18,16 +18,19 @@ void main() {
     vShape = shape;
     vColor = color;
 })";
+// `TubeEdge` is half the width over which the tube's edge fades: at least a pixel and a half, so that it shows no
+// stair-steps, and more on a wide tube.
 constexpr const char* kLightFragment = R"(
+float TubeEdge(float radius) { return max(0.75, radius * 0.1); }
 in vec2 vOffset;
 in vec4 vShape;
 in vec4 vColor;
 void main() {
     float d = length(vec2(vOffset.x - clamp(vOffset.x, 0.0, vShape.x), vOffset.y));
     float core = clamp((vShape.y - d) / max(1.0, vShape.y * 0.9) + 0.5, 0.0, 0.92) * min(1.0, vShape.y * 2.0);
-    float tube = clamp(vShape.z - d + 0.5, 0.0, 1.0);
+    float tube = smoothstep(-1.0, 1.0, (vShape.z - d) / TubeEdge(vShape.z));
     float halo = clamp((vShape.w - d) / max(vShape.w - vShape.z, 0.01), 0.0, 1.0);
-    float light = max(tube, halo * halo * 0.55);
+    float light = max(tube, halo * halo * (0.3 + 0.35 * halo));
     result = vec4(mix(vColor.rgb * light, vec3(1.0), core), light) * vColor.a;
 })";
 constexpr const char* kWipeVertex = R"(
@@ -39,10 +42,17 @@ void main() {
     v = vec4(place.zw, shape.xz);
 })";
 constexpr const char* kWipeFragment = R"(
+float TubeEdge(float radius) { return max(0.75, radius * 0.1); }
 in vec4 v;
-void main() { result = vec4(0.0, 0.0, 0.0, v.w - length(vec2(v.x - clamp(v.x, 0.0, v.z), v.y))); })";
+void main() {
+    // Only where the tube's own light is whole, so that no dark seam runs along its soft edge over what lies beneath.
+    float d = length(vec2(v.x - clamp(v.x, 0.0, v.z), v.y));
+    result = vec4(0.0, 0.0, 0.0, v.w - TubeEdge(v.w) - d + 0.5);
+})";
 
 constexpr float kNearDepth = 0.02f;
+/// How far the light reaches, in stroke widths: the halo, or the tube and its soft edge (`TubeEdge` above).
+float LightRadius(const StrokeMaterial& material) { return std::max(material.halo, material.tube * 1.1f); }
 /// Keeps a stroke with absurd coordinates from taking for ever.
 constexpr float kMaxStepsPerSegment = 4096;
 
@@ -66,7 +76,7 @@ StrokePainter::StrokePainter() : m_Wipe(kWipeVertex, kWipeFragment, 2), m_Light(
 float StrokePainter::Reach(const Stroke& stroke) {
     const StrokeMaterial& material = stroke.Material();
     const float swing = material.pattern == StrokeMaterial::Pattern::Wave ? material.amplitude : 0;
-    return stroke.Width() * (std::max(material.halo, material.tube) + swing);
+    return stroke.Width() * (LightRadius(material) + swing);
 }
 
 void StrokePainter::Paint(const gl::Surface& surface, const StrokeView& view, std::span<const StrokeDraw> strokes,
@@ -173,7 +183,7 @@ void StrokePainter::Project(const StrokeDraw& draw, const StrokeView& view, cons
     const Stroke& stroke = *draw.stroke;
     const Mat4 toPixels = view.toPixels * draw.transform;
     const float width = stroke.Width() * view.pixelsPerUnit;
-    const float reach = std::max(stroke.Material().halo, stroke.Material().tube);
+    const float reach = LightRadius(stroke.Material());
     const bool dots = stroke.Material().pattern == StrokeMaterial::Pattern::Dots || m_Nodes.size() == 1;
 
     m_Segments.clear();
@@ -199,7 +209,7 @@ void StrokePainter::Project(const StrokeDraw& draw, const StrokeView& view, cons
 }
 
 void StrokePainter::AddQuads(const StrokeMaterial& material) {
-    const Vec3 radii{material.core, material.tube, std::max(material.halo, material.tube)};
+    const Vec3 radii{material.core, material.tube, LightRadius(material)};
     for (size_t i = 0; i < m_Segments.size(); ++i) {
         const Segment& segment = m_Segments[i];
         const Vec2 along = segment.direction;
@@ -213,7 +223,7 @@ void StrokePainter::AddQuads(const StrokeMaterial& material) {
             constexpr float kSeamOverlap = 0.1f;
             for (const float side : {-1.0f, 1.0f}) {
                 for (const int end : {0, 1}) {
-                    const float reach = radius * segment.widths[end] + 0.5f;
+                    const float reach = radius * segment.widths[end] + 1;
                     const float overhang = overhangs[end] * reach + kSeamOverlap;
                     const Vec2 offset{end == 0 ? -overhang : length + overhang, side * reach};
                     vertices.emplace_back(segment.from + along * offset.x + across * offset.y, offset);

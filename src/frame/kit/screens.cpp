@@ -87,6 +87,12 @@ Graphic& AddFlash(Object& canvas) {
     return flash;
 }
 
+Object& AddMark(Button& button, const Color& color) {
+    ShapeStyle ring = NeonStyle(color, ShapeStyle::kRound);
+    ring.fill = kClear;
+    return button.Owner().AddChild("Mark", Anchors::Fill()).Add<Panel>(ring).Owner();
+}
+
 PermissionPanel AddPermissionPanel(Object& canvas) {
     const Dialog question = AddDialog(canvas, "PermissionPanel", {720, 780});
     question.AddMessage("Picture", GallerySnapshot::PERMISSION_TEXT).m_Size = 52;
@@ -128,10 +134,7 @@ Object& BottomBar::AddTool(const std::string& toolName) {
     Button& button = AddUpperButton(look.buttonName, Anchor::kTopLeft, static_cast<int>(tools.m_Tools.size()),
                                     look.icon, theme::kQuietEdge);
     button.m_OnClick.Subscribe(tools, [&tools = tools, toolName] { tools.SelectTool(toolName); });
-    Object& mark = button.Owner().AddChild("Mark", Anchors::Fill());
-    ShapeStyle ring = NeonStyle(look.edge, ShapeStyle::kRound);
-    ring.fill = kClear;
-    mark.Add<Panel>(ring);
+    Object& mark = AddMark(button, look.edge);
     Object& row = AddRow(toolName + "Panel");
     tools.m_Tools.push_back({toolName, button.Owner(), mark, row});
     return row;
@@ -175,6 +178,7 @@ GallerySnapshot& DrawingScreen::AddGallery(Button& saveButton, bool withFlash) {
     gallery.m_PermissionPanel = question.panel;
     gallery.m_AllowPermission = question.allow.Owner();
     gallery.m_DenyPermission = question.deny.Owner();
+    gallery.m_ClosePermission = question.close.Owner();
     for (Button* closer : {&question.deny, &question.close})
         closer->m_OnClick.Subscribe(gallery, &GallerySnapshot::ClosePermissionPanel);
     return gallery;

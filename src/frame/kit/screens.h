@@ -30,6 +30,10 @@ struct PermissionPanel {
 };
 PermissionPanel AddPermissionPanel(Object& canvas);
 
+/// A neon ring over a round button, shown while the button's choice or switch is on. The button itself keeps a quiet
+/// edge, so that off reads as off and not as unavailable.
+Object& AddMark(Button& button, const Color& color);
+
 /// The row of round buttons at the top of an activity. The first stands at the left and the others close up to the
 /// right; six fit. Touches between the buttons go through.
 class TopBar {

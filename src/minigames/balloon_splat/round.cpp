@@ -67,10 +67,11 @@ Routine StampColoring_PopColoringManager::EndPicture() {
 }
 
 Routine StampColoring_PopColoringManager::PulsePicture() {
-    constexpr float kSwell = 1.2f, kSeconds = 0.5f;
+    constexpr float kSeconds = 0.5f;
     co_await NextFrame();
     const float scale = currentColorObject->m_Scale.x;
-    tween::Scale(*this, *currentColorObject, scale * kSwell, kSeconds).SetEase(Ease::OutBack);
+    // No overshoot on the way out, which would carry the picture past the edges.
+    tween::Scale(*this, *currentColorObject, scale * pulseSwell, kSeconds).SetEase(Ease::OutQuad);
     co_await Seconds(kSeconds);
     tween::Scale(*this, *currentColorObject, scale, kSeconds).SetEase(Ease::OutBack);
 }

@@ -37,6 +37,8 @@ public:
     /// Both are empty for a moment between two pictures.
     Handle<Object> currentColorObject;
     Handle<StampObjectScript> stampObjectScript;
+    /// How much the finished picture grows as it is admired; it must still fit the narrowest screen.
+    float pulseSwell = 1;
 
 private:
     void Awake() override;

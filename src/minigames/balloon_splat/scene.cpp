@@ -131,6 +131,7 @@ void BuildBalloonSplatScene(Scene& scene) {
     kit::DrawingScreen screen(scene, {.cameraSize = kCameraSize, .topYWithBanner = Game::kTopYWithBanner});
     auto& game = screen.Add<Game>();
     game.m_TopPanel = screen.top.panel;
+    game.pulseSwell = 1.06f;
     game.colorObjectParent = scene.Add("Pictures", Vec3{0, 0.3f, 0});
     const Catalogue& catalogue = Catalogue::Get();
     for (const std::string& address : catalogue.AddressesLabelled("BalloonPictures"))

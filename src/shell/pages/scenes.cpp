@@ -49,8 +49,10 @@ Template PageTileShowing(std::string picture) {
 
 void BuildCarTile(Object& tile) {
     Image& thumbnail = MakeCard(tile);
+    // The vehicle sits below the number, whatever the tile's width.
+    thumbnail.Owner().m_Rect = menu::Part({0.1f, 0.04f}, {0.9f, 0.8f});
     MakeTappable(tile, tile.Add<BlankCarButton>(thumbnail, LoadSprite("Drive/CarTile"), LoadSprite("Drive/BikeTile")));
-    AddPageNumber(tile, Anchors::At(Anchor::kTopLeft, {72, -62}, {110, 80}), 60, theme::kText);
+    AddPageNumber(tile, Anchors::At(Anchor::kTopLeft, {60, -52}, {90, 70}), 56, theme::kText);
 }
 
 template <class Handler>
