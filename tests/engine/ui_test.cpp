@@ -72,6 +72,19 @@ TEST_F(UiTest, AnEndlessRowThatFillsItsViewShowsOnlyWholeItemsWhileOneRestsInThe
     }
 }
 
+TEST_F(UiTest, ASliderTooNarrowForItsIconGivesTheTrackItsRoom) {
+    // (slider width, whether it shows its icon, the track's length)
+    const std::vector<std::tuple<float, bool, float>> cases{{700, true, 480}, {420, true, 200}, {300, false, 212}};
+    for (const auto& [width, icon, track] : cases) {
+        Build([&](Scene&) {
+            kit::AddSlider(Canvas::Create("Canvas"), "Slider", Anchors::Centered({width, 130}), "Spin", 0, 1, 0.5f);
+        });
+        Script("wait 0.1");
+        EXPECT_EQ(World::Find("Icon") != nullptr, icon) << width;
+        EXPECT_NEAR(The<Slider>().m_Track->ScreenRect().Width(), track, 0.5f) << width;
+    }
+}
+
 TEST_F(UiTest, AWholeTapBetweenTwoFramesIsSeenAsAPressAMoveAndARelease) {
     Start();
     for (const auto phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
