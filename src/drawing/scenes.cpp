@@ -36,7 +36,9 @@ void AddPage(kit::DrawingScreen& screen, Handler& handler) {
     dots.SetMaterial({.pattern = StrokeMaterial::Pattern::Dots, .core = 0, .covers = false});
     dots.SetColor(theme::kViolet);
     dots.SetWidth(0.16f);
-    dots.SetPoints({{0, -12, 0}, {0, 12, 0}});
+    // From the bottom bar's top to below the top bar, which would show it through the gaps between its buttons.
+    constexpr float kMirrorLineReach = 4.7f;
+    dots.SetPoints({{0, -kMirrorLineReach, 0}, {0, kMirrorLineReach, 0}});
     handler.m_MirrorLineGameobject = mirrorLine;
 }
 
