@@ -2,7 +2,6 @@
 
 #include "activities/spirograph/innergear.h"
 #include "activities/spirograph/input_handler.h"
-#include "ads/ads_handler.h"
 #include "engine/content/catalogue.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
@@ -66,10 +65,9 @@ void AddSliders(Object& card, Innergear& gear, InputHandler& input) {
 }  // namespace
 
 void BuildSpirographScene(Scene& scene) {
-    const kit::DrawingScreen::Options options{.cameraSize = 10.2f};
-    kit::DrawingScreen screen(scene, options);
+    kit::DrawingScreen screen(scene, {.cameraSize = 10.2f});
     // This scene leaves the banner as it finds it, so where there are ads the bar lies below it.
-    if (AdsHandler::IsReady()) screen.top.panel.m_Rect.position.y = options.topYWithBanner;
+    kit::PlaceUnderBanner(screen.top.panel);
     auto& input = screen.Add<InputHandler>();
     Innergear& gear = AddGears(scene);
 
