@@ -21,12 +21,17 @@ const bench::Case kDrive("Drive", [](bench::Run& run) {
 
     Input& input = Input::Get();
     input.ReportTouch(0, TouchPhase::Began, Player::ScreenPositionOf(*World::Find("Forward")));
-    const double frame = run.MedianFrame(kFrames, [&](int number) {
-        if (number % kFramesPerJump != 0) return;
-        input.ReportTouch(1, TouchPhase::Began, Player::ScreenPositionOf(*World::Find("Jump")));
-        input.ReportTouch(1, TouchPhase::Ended);
-    });
-    run.Report("driving a car with 20 lines on it / the floor", frame, run.Floor(), 6);
+    int jumps = 0;
+    run.ReportAgainstFloor(
+        "driving a car with 20 lines on it / the floor",
+        [&] {
+            return run.MedianFrame(kFrames / bench::Run::kRounds, [&](int) {
+                if (jumps++ % kFramesPerJump != 0) return;
+                input.ReportTouch(1, TouchPhase::Began, Player::ScreenPositionOf(*World::Find("Jump")));
+                input.ReportTouch(1, TouchPhase::Ended);
+            });
+        },
+        6);
 });
 
 }  // namespace

@@ -21,8 +21,8 @@ const bench::Case kDisc("SpinDisc", [](bench::Run& run) {
         }
         run.player.DrawStroke(points);
     }
-    const double turning = run.MedianFrame(kFrames);
-    run.Report("the disc turning with 50 strokes of 16 pens / floor", turning, run.Floor(), 5);
+    run.ReportAgainstFloor(
+        "the disc turning with 50 strokes of 16 pens / floor", [&] { return run.MedianFrame(kFrames); }, 5);
 });
 
 }  // namespace

@@ -48,7 +48,8 @@ const bench::Case kFigures("Figures", [](bench::Run& run) {
     run.player.Open(AppData::Vozizovi);
     // Until the last of them has begun to spin.
     Skip(run, 6);
-    run.Report("20 spinning figures of 800 points / floor", run.MedianFrame(kFrames), run.Floor(), 8);
+    run.ReportAgainstFloor(
+        "20 spinning figures of 800 points / floor", [&] { return run.MedianFrame(kFrames); }, 8);
 });
 
 const bench::Case kEffects("Effects", [](bench::Run& run) {
@@ -59,18 +60,43 @@ const bench::Case kEffects("Effects", [](bench::Run& run) {
         Random::Pick(brush._particleEffects).Instantiate(place, brush._spawnedObjectsParent.Get());
     }
     Skip(run, 2);
-    run.Report("300 sprayed effects / floor", run.MedianFrame(kFrames), run.Floor(), 8);
+    run.ReportAgainstFloor(
+        "300 sprayed effects / floor", [&] { return run.MedianFrame(kFrames); }, 8);
+});
+
+/// A finger that wanders over the middle of the screen, one move a frame.
+std::function<void(int)> Wandering() {
+    return [time = 0.0f](int) mutable {
+        time += Player::kFrameSeconds;
+        Input::Get().ReportTouch(0, TouchPhase::Moved,
+                                 Vec2{540 + 420 * std::sin(time * 1.3f), 960 + 600 * std::sin(time * 0.83f)});
+    };
+}
+
+const bench::Case kSpraying("Spraying", [](bench::Run& run) {
+    constexpr int kMinutes = 10, kSecondsApart = 10;
+    run.player.Open(AppData::TrailSelectionScreen);
+    const auto wander = Wandering();
+    run.player.Down(0, {540, 960});
+    // Rounds spread over the first minute.
+    std::vector<double> first;
+    run.ReportAgainstFloor(
+        "spraying in the first minute / floor",
+        [&] {
+            Skip(run, kSecondsApart, wander);
+            return first.emplace_back(run.MedianFrame(kFrames / bench::Run::kRounds, wander));
+        },
+        8);
+    Skip(run, 60 * kMinutes - kSecondsApart * bench::Run::kRounds, wander);
+    run.Report("spraying after ten minutes / in the first minute", run.MedianFrame(kFrames, wander),
+               bench::Median(first), 1.5);
+    run.player.Up(0);
 });
 
 const bench::Case kFreeLines("FreeLines", [](bench::Run& run) {
     for (const char* scene : {AppData::Linescene, AppData::WiggelLine}) {
         run.player.Open(scene);
-        float time = 0;
-        const auto wander = [&](int) {
-            time += Player::kFrameSeconds;
-            Input::Get().ReportTouch(0, TouchPhase::Moved,
-                                     Vec2{540 + 420 * std::sin(time * 1.3f), 960 + 600 * std::sin(time * 0.83f)});
-        };
+        const auto wander = Wandering();
         run.player.Down(0, {540, 960});
         const double first = run.MedianFrame(kFrames, wander);
         Skip(run, 59, wander);

@@ -153,6 +153,41 @@ def idle_percent(sandbox, seconds=10):
     return used / seconds * 100
 
 
+# Each screen, as a script for quorlin-play brings it up.
+SCREENS = {
+    "home": "open Homescreen",
+    "chooser": "open CategorySelectionScreen",
+    "blank pages": "open BlankPagesSelectionScreen",
+    "picker": "open ColoringPagesSelectionScreen",
+    "spiral pages": "open SpiralSelectionScreen",
+    "figure pages": "open VozizoviSelectionScreen",
+    "car pages": "open DrawAndDriveSelectionScreen",
+    "settings": "open SettingsScreen",
+    "drawing page": "page Blank - BlankPage 1\nopen GameScene",
+    "spin-mandala page": "page Blank SpiralMandala SpiralPage 1\nopen GameScene",
+    "mandala": "open Mandala",
+    "spin disc": "open SpinDisc",
+    "free lines": "open Linescene",
+    "wiggly lines": "open WiggelLine",
+    "four cells": "open GridMultiDraw",
+    "particle brush": "open Trail",
+    "figures": "open Vozizovi",
+    "spirograph": "open Spirograph",
+    "car design": "open CarDesign",
+    "balloons": "open BalloonSplat",
+    "tracing": "page Animal - Animal1\nopen Scene3_GameScene",
+}
+
+
+def idle_percents(sandbox, build=BUILD, seconds=6):
+    """The share of a core that each untouched screen takes, the app running at its own pace in a real window."""
+    script = "until Homescreen\n" + "".join(f"{opening}\nwait 2\nidle {seconds}\n" for opening in SCREENS.values())
+    output = subprocess.run([build / "quorlin-play", "--window", *folders(sandbox)], input=script, env=ENVIRONMENT,
+                            text=True, capture_output=True, check=True).stdout
+    shares = [float(line.split("cpu_percent=")[1]) for line in output.splitlines() if "cpu_percent=" in line]
+    return dict(zip(SCREENS, shares, strict=True))
+
+
 def main():
     with tempfile.TemporaryDirectory() as sandbox:
         first = first_colour_rounds(sandbox)
@@ -164,6 +199,8 @@ def main():
         first, second = peaks_after_two_tours_mb(sandbox)
         print(f"peak memory: {first:.0f} MB over a tour; a second tour adds {(second / first - 1) * 100:.1f}%")
         print(f"an untouched drawing page: {idle_percent(sandbox):.1f}% of one core")
+        for screen, share in idle_percents(sandbox).items():
+            print(f"untouched, {screen}: {share:.1f}% of one core")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/storage/limits.h"
 
 using namespace Quorlin;
 
@@ -19,8 +20,8 @@ Bitmap Sheet(const std::vector<std::optional<Bitmap>>& pictures, int columns, Si
         const Bitmap& picture = *pictures[i];
         const float scale = std::min(static_cast<float>(cell.x) / static_cast<float>(picture.Width()),
                                      static_cast<float>(cell.y) / static_cast<float>(picture.Height()));
-        const Size size(std::max(1, static_cast<int>(static_cast<float>(picture.Width()) * scale + 0.5f)),
-                        std::max(1, static_cast<int>(static_cast<float>(picture.Height()) * scale + 0.5f)));
+        const Size size(std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Width()) * scale))),
+                        std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Height()) * scale))));
         const Size corner(gap + (i % columns) * (cell.x + gap) + (cell.x - size.x) / 2,
                           gap + (i / columns) * (cell.y + gap) + (cell.y - size.y) / 2);
         sheet.Overlay(size == picture.Dimensions() ? picture : picture.Scaled(size), corner);
@@ -52,7 +53,7 @@ int main(int argc, char** argv) try {
     if (shots) {
         for (const std::string& file : names) {
             const auto bytes = Files::Read(file);
-            pictures.push_back(bytes ? Bitmap::Decode(*bytes) : std::nullopt);
+            pictures.push_back(bytes ? Bitmap::Decode(*bytes, Limits::kMaxForeignSide) : std::nullopt);
             if (!pictures.back()) Log::Error("{} is no picture", file);
         }
         const auto first = std::ranges::find_if(pictures, [](const auto& picture) { return picture.has_value(); });

@@ -39,6 +39,7 @@ App::App(const Options& options)
     Screen::SetSafeArea(
         {m_Settings.desktop.insetsBottomLeft, Screen::Bounds().max - m_Settings.desktop.insetsTopRight});
     m_Window.m_Orbit.Subscribe(m_ArSession, &DesktopArSession::Orbit);
+    MainThreadDispatcher::Get().SetWake(Window::Wake);
     if (options.mode != Window::Mode::OffScreen) {
         constexpr int kIconSide = 128;
         if (const Sprite icon = LoadSprite("AppIcon")) m_Window.SetIcon(icon->Rasterise(kIconSide));
@@ -75,18 +76,30 @@ void App::AddLongLivedServices(Scene& scene) {
 }
 
 void App::Run() {
-    using Clock = std::chrono::steady_clock;
     m_Links.m_Opening.Subscribe(*this, Window::OpenLink);
+    RunFrames({});
+    Quit();
+}
+
+void App::RunFrames(const std::function<bool()>& until) {
+    using Clock = std::chrono::steady_clock;
+    // No longer than a frame may be, so that the clock keeps up while the app rests.
+    constexpr float kLongestRest = 0.1f;
     auto previous = Clock::now();
-    while (!Application::Get().m_QuitRequested) {
+    while (!Application::Get().m_QuitRequested && !(until && until())) {
         const auto now = Clock::now();
         const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
         m_Window.PumpEvents(seconds);
-        if (m_Engine.RunFrame(seconds)) m_Window.Present();
+        const bool drew = m_Engine.RunFrame(seconds);
+        if (drew) m_Window.Present();
         const int rate = std::clamp(Application::Get().m_TargetFrameRate, 1, m_Window.RefreshRate());
-        std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
+        const auto next = now + std::chrono::duration<double>(1.0 / rate);
+        // A screen on which nothing changed waits for a finger or its next timer, rather than looking again.
+        const float rest = drew ? 0 : m_Engine.SecondsToRest(kLongestRest);
+        const float waited = std::chrono::duration<float>(Clock::now() - now).count();
+        if (rest > waited) m_Window.WaitForEvent(rest - waited);
+        std::this_thread::sleep_until(next);
     }
-    Quit();
 }
 
 void App::Quit() {

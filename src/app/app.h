@@ -21,6 +21,8 @@ public:
 
     /// Runs by the wall clock until something asks to quit, then `Quit`s. Only now do links really open.
     void Run();
+    /// Runs frames at the window's pace until the app is asked to quit, or `until` holds.
+    void RunFrames(const std::function<bool()>& until);
     /// Lets the open screen save what the child made, and waits a few seconds at most for the saves to end.
     static void Quit();
 

@@ -6,6 +6,12 @@
 
 namespace Quorlin {
 
+void Page::AddGroup(Object& group) {
+    if (!m_Trails.empty() && m_Trails.back() && !m_Trails.back()->Get<StrokeGroup>())
+        m_Trails.back()->Add<StrokeGroup>();
+    m_Trails.emplace_back(group);
+}
+
 void Page::RemoveNewestGroup() {
     if (m_Trails.empty()) return;
     m_Trails.back()->DestroyNow();

@@ -14,7 +14,8 @@ public:
     /// Also the number, and the sorting order, of the next group.
     int GroupCount() const { return static_cast<int>(m_Trails.size()); }
 
-    void AddGroup(Object& group) { m_Trails.emplace_back(group); }
+    /// The group below it is finished from now on.
+    void AddGroup(Object& group);
     void RemoveNewestGroup();
     void RemoveAllGroups();
     /// Removes the sparkles from the newest group's heads.

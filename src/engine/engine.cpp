@@ -45,6 +45,12 @@ bool Engine::RunFrame(float seconds) {
     return drew;
 }
 
+float Engine::SecondsToRest(float longest) const {
+    if (Input::TouchCount() > 0) return 0;
+    const auto due = m_Scheduler.NextDue();
+    return due ? std::clamp(static_cast<float>(*due - Time::Now()), 0.0f, longest) : longest;
+}
+
 void Engine::Shutdown() {
     m_World.Unload(true);
     m_Preferences.Flush();

@@ -31,6 +31,10 @@ public:
     /// Runs a frame that comes `seconds` after the last. Returns whether it drew a new picture into the window.
     bool RunFrame(float seconds);
 
+    /// How long the app may rest before its next frame, after a frame that drew nothing: until the next timer is due,
+    /// at most `longest`, and not at all while a finger is down or a task works in every frame.
+    float SecondsToRest(float longest) const;
+
     /// Destroys every object and writes what is still unwritten.
     void Shutdown();
 

@@ -5,6 +5,7 @@
 #include "activities/spirograph/innergear.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "support/app_test_fixture.h"
 
 namespace Quorlin {
@@ -92,6 +93,28 @@ TEST_F(PatternsTest, TheBrushSpraysThePlateUnderTheLensTenTimesASecond) {
     }
     Script("wait 20");
     EXPECT_GT(BrightnessNear(Play().Shot(), {500, 900}, 40), 200);
+}
+
+TEST_F(PatternsTest, ALongSprayKeepsOnlyTheNewestEffectsMovingAndResetTakesAll) {
+    Play().Open("Trail");
+    Script("down 0 500 900\nwait 40");
+    const auto moving = [] {
+        int count = 0;
+        for (const auto& effect : Named("Effects").Children()) {
+            for (const ParticleSystem* sparkles : effect->GetAll<ParticleSystem>()) count += sparkles->IsLasting();
+        }
+        return count;
+    };
+    EXPECT_EQ(moving(), 300);
+    EXPECT_EQ(Named("Effects").Child(0).m_Name, "Settled");
+    const Bitmap sprayed = Play().Shot();
+    Script("wait 20\nup 0\nwait 2");
+    EXPECT_EQ(moving(), 300);
+    EXPECT_GT(BrightnessNear(Play().Shot(), {500, 900}, 40), 200);
+
+    Script("tap Reset\nwait 0.1");
+    EXPECT_EQ(Named("Effects").ChildCount(), 0);
+    EXPECT_GT(Difference(sprayed, Play().Shot()), 50);
 }
 
 TEST_F(PatternsTest, ThreeTurnsOfTheGearCloseASmoothFlower) {

@@ -1,4 +1,5 @@
 #include "engine/core/template.h"
+#include "engine/core/threads.h"
 #include "engine/tween/tween.h"
 #include "support/app_test_fixture.h"
 
@@ -99,6 +100,52 @@ TEST_F(LifetimeTest, RoutinesWaitByTheClockAndEndWhenTheirObjectIsDeactivated) {
     Play().Wait(1);
     EXPECT_EQ(journal, "disable ");
     probe.Owner().DestroyNow();
+}
+
+TEST_F(LifetimeTest, AnIdleAppRestsUntilItsNextTimerButNotWhileSomethingMovesOrAFingerIsDown) {
+    Start();
+    Play().Wait(2);
+    Engine& engine = Play().GetApp().GetEngine();
+    constexpr float kLongest = 0.1f;
+    std::string journal;
+    Object& object = World::Root().AddChild("Probe");
+    auto& probe = object.Add<Probe>(journal);
+    const auto restFor = [&] { return engine.SecondsToRest(kLongest); };
+    ASSERT_FLOAT_EQ(restFor(), kLongest) << "something keeps an empty screen awake";
+
+    probe.StartRoutine(probe.Phases());
+    Play().Frame();
+    EXPECT_FLOAT_EQ(restFor(), kLongest) << "waiting half a second";
+    Play().Wait(0.45f);
+    EXPECT_NEAR(restFor(), 0.05f, 0.02f) << "the routine's time is near";
+
+    const Job later = CallLater(probe, 0.03f, [] {});
+    EXPECT_NEAR(restFor(), 0.03f, 0.001f);
+    later.Stop();
+
+    bool done = false;
+    probe.StartRoutine([](bool& flag) -> Routine { co_await Until([&flag] { return flag; }); }(done));
+    Object& hidden = object.AddChild("Hidden");
+    tween::Progress(hidden, 1, [](float) {}).Repeat();
+    hidden.SetActive(false);
+    Play().Wait(0.2f);
+    EXPECT_FLOAT_EQ(restFor(), kLongest) << "a condition or a hidden tween";
+    hidden.SetActive(true);
+    EXPECT_EQ(restFor(), 0) << "a tween that shows";
+    hidden.SetActive(false);
+
+    Play().Down(0, {500, 500});
+    EXPECT_EQ(restFor(), 0) << "a finger is down";
+    Play().Up(0);
+    Play().Frame();
+    EXPECT_FLOAT_EQ(restFor(), kLongest);
+
+    MainThreadDispatcher::Enqueue([] {});
+    EXPECT_EQ(restFor(), 0) << "work handed over from another thread";
+    Play().Frame();
+    EXPECT_FLOAT_EQ(restFor(), kLongest);
+    done = true;
+    object.DestroyNow();
 }
 
 TEST_F(LifetimeTest, ATemplateIsWiredWithItsChangesBeforeItWakesAndOnlyKeptObjectsOutliveTheScene) {

@@ -76,6 +76,45 @@ TEST_F(PageCacheTest, ANewStrokeCoversAnOldOneAndInkFarFromHomeStillShows) {
     EXPECT_EQ(BrightnessNear(Play().Shot(), {540, 1900}), 255);
 }
 
+TEST_F(PageCacheTest, AFinishedGroupShowsWhatWalkingItWouldWhereverItMoves) {
+    std::vector<Handle<Object>> groups;
+    for (int order = 0; order < 6; ++order) {
+        Object& group = World::Root().AddChild("Group");
+        for (int copy = 0; copy < 2; ++copy) {
+            Stroke& stroke = Scribble(order);
+            stroke.m_WorldSpace = false;
+            stroke.Owner().SetParent(&group);
+        }
+        group.Add<StrokeGroup>();
+        groups.emplace_back(group);
+    }
+    const auto expectAsIfWalked = [&](const char* after) {
+        Play().Frame();
+        const Bitmap listed = Play().Shot();
+        std::vector<Handle<StrokeGroup>> marks;
+        for (const auto& group : groups) {
+            if (group) marks.emplace_back(*group->Get<StrokeGroup>());
+        }
+        for (const auto& mark : marks) mark->SetEnabled(false);
+        Renderer::Get().DropCaches();
+        EXPECT_LE(Difference(listed, Play().Shot()), 3) << after;
+        for (const auto& mark : marks) mark->SetEnabled(true);
+    };
+    expectAsIfWalked("drawing");
+
+    groups[1]->SetPosition(Vec2{1.5f, -0.5f});
+    groups[3]->m_Rotation = Euler({0, 0, 35});
+    expectAsIfWalked("moving finished groups");
+
+    groups[2]->Child(0).Get<Stroke>()->SetWidth(1.2f);
+    groups[2]->Get<StrokeGroup>()->Changed();
+    expectAsIfWalked("changing a finished group");
+
+    groups[4]->Destroy();
+    groups[0]->SetActive(false);
+    expectAsIfWalked("removing and hiding finished groups");
+}
+
 TEST_F(PageCacheTest, FramesAreDrawnOnlyWhileSomethingChangesOrSharpens) {
     Engine& engine = Play().GetApp().GetEngine();
     Scribble(0);

@@ -1,8 +1,11 @@
 #include "play/player.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <thread>
 
+#include "engine/content/picture_decoder.h"
 #include "engine/core/text.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
@@ -51,35 +54,35 @@ void Player::Wait(float seconds) {
     for (auto frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
 }
 
-void Player::WaitFor(const std::function<bool()>& condition, std::string_view what) {
-    constexpr int kPatienceFrames = 3600;
+void Player::WaitFor(const std::function<bool()>& condition, std::string_view what, float patience) {
     for (int frames = 0; !condition(); ++frames) {
-        if (frames == kPatienceFrames)
-            throw std::runtime_error(fmt::format("waited 60 s for {}; the scene is {}", what, Scenes::CurrentName()));
+        if (static_cast<float>(frames) * kFrameSeconds >= patience)
+            throw std::runtime_error(
+                fmt::format("waited {:g} s for {}; the scene is {}", patience, what, Scenes::CurrentName()));
         Frame();
     }
 }
 
-void Player::Until(const std::string& scene) {
+void Player::Until(const std::string& scene, float patience) {
     WaitFor(
         [&] {
             return Scenes::CurrentName() == scene && !Scenes::IsLoadPending() &&
                    SceneTransitionManager::Instance->IsIdle();
         },
-        scene);
+        scene, patience);
 }
 
 void Player::Settle() {
-    for (Frame(); Web::Get().InFlight() > 0; Frame()) {
+    for (Frame(); Web::Get().InFlight() > 0 || PictureDecoder::InFlight() > 0; Frame()) {
         std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
     }
 }
 
-void Player::Open(const std::string& scene) {
+void Player::Open(const std::string& scene, float patience) {
     if (!Scenes::Exists(scene)) throw std::runtime_error("there is no such scene");
     WaitFor([] { return static_cast<bool>(SceneTransitionManager::Instance); }, "the first scene");
     SceneTransitionManager::Instance->GoToScene(scene, false);
-    Until(scene);
+    Until(scene, patience);
 }
 
 Vec2 Player::ScreenPositionOf(const Object& object) {
@@ -153,8 +156,24 @@ std::string Player::Tree() const {
     return tree;
 }
 
+std::string Player::Idle(float seconds) {
+    const auto cpuSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto toSeconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+        return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    const double before = cpuSeconds();
+    const int64_t firstFrame = Time::FrameCount();
+    m_App.RunFrames([&] { return std::chrono::steady_clock::now() >= end; });
+    m_Visited.insert(Scenes::CurrentName());
+    return fmt::format("frames={} cpu_percent={:.2f}", Time::FrameCount() - firstFrame,
+                       (cpuSeconds() - before) / seconds * 100);
+}
+
 std::string Player::TakeStats() {
-    auto times = std::exchange(m_FrameTimes, {});
+    auto times = TakeFrameTimes();
     std::ranges::sort(times);
     return fmt::format("frames={} median_ms={:.3f} worst_ms={:.3f}", times.size(),
                        times.empty() ? 0 : times[times.size() / 2], times.empty() ? 0 : times.back());

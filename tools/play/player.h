@@ -12,6 +12,7 @@ namespace Quorlin {
 class Player {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr float kPatience = 60;
 
     explicit Player(const Options& options)
         : m_App(options), m_Seed(options.seed), m_InWindow(options.mode != Window::Mode::OffScreen) {}
@@ -22,14 +23,14 @@ public:
     /// Returns the real milliseconds that the frame took, drawing finished.
     double Frame();
     void Wait(float seconds);
-    /// Runs frames until `condition` holds, for at most 60 s.
-    void WaitFor(const std::function<bool()>& condition, std::string_view what);
+    /// Runs frames until `condition` holds, for at most `patience` seconds.
+    void WaitFor(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
     /// Until that scene is loaded and fully revealed.
-    void Until(const std::string& scene);
+    void Until(const std::string& scene, float patience = kPatience);
     /// Until no web request is in flight. Frames then come at their real pace, since servers keep real time.
     void Settle();
     /// Goes straight to a scene through the transition, and waits for it.
-    void Open(const std::string& scene);
+    void Open(const std::string& scene, float patience = kPatience);
 
     /// Presses and releases the first touchable object of that name, after scrolling its list to it.
     void Tap(std::string_view name);
@@ -49,6 +50,9 @@ public:
     /// Seeded random acts. Returns the scenes that were seen.
     std::set<std::string> Monkey(int acts);
 
+    /// The real milliseconds of each frame since the last call, or the last `stats`.
+    std::vector<double> TakeFrameTimes() { return std::exchange(m_FrameTimes, {}); }
+
     App& GetApp() { return m_App; }
     /// The middle of an object, on the screen.
     static Vec2 ScreenPositionOf(const Object& object);
@@ -60,6 +64,8 @@ private:
     void Report(int finger, TouchPhase phase, std::optional<Vec2> position);
     void RunCommand(const std::string& line, std::ostream& out);
     std::string TakeStats();
+    /// Lets the app run on its own, at the real pace, as `main` does.
+    std::string Idle(float seconds);
 
     App m_App;
     uint64_t m_Seed;

@@ -94,6 +94,7 @@ void Player::RunCommand(const std::string& line, std::ostream& out) {
          }},
         {"tree", [&] { out << Tree(); }},
         {"stats", [&] { out << TakeStats() << '\n'; }},
+        {"idle", [&] { out << Idle(arguments.Number<float>()) << '\n'; }},
         {"monkey",
          [&] {
              const auto scenes = Monkey(arguments.Number<int>());

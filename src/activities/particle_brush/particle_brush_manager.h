@@ -2,11 +2,13 @@
 
 #include "activities/particle_brush/magnifier_caster.h"
 #include "engine/core/template.h"
+#include "engine/render/baked_picture.h"
 #include "engine/ui/scroll_view.h"
 
 namespace Quorlin {
 
-/// Sprays copies of the chosen effect under a held finger. They stay until they are deleted.
+/// Sprays copies of the chosen effect under a held finger. They stay until they are deleted. Only the newest few
+/// hundred keep moving; older ones hold still in one picture, so that a long spray costs no more than a short one.
 class ParticlBrushManager : public Component {
 public:
     void SelectParticleEffect(size_t index) { _currentParticleEffect = index; }
@@ -27,9 +29,20 @@ private:
     void Update() override;
     void SelectPlate(const ColorPlateScript& plate);
     void Spray();
+    /// The oldest effect holds still from now on, baked into one picture, and sheds no more sparkles.
+    void SettleOldest();
 
     size_t _currentParticleEffect = 0;
     bool canSpawnEffects = true;
+    /// Newest last; each still moves.
+    std::deque<Handle<Object>> m_Moving;
+    /// Settled effects whose last sparkles are still on their way.
+    std::vector<Handle<Object>> m_Fading;
+    Handle<BakedPicture> m_Settled;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(_spawnedObjectsParent, "_spawnedObjectsParent").Need(rect1, "rect1").Need(scrollRect, "scrollRect");
+    }
 };
 
 }  // namespace Quorlin

@@ -21,6 +21,7 @@ public:
     }
     static constexpr LayerMask All() { return {Layer::Default, Layer::UI, Layer::Stickers, Layer::PostProcess}; }
     constexpr bool Has(Layer layer) const { return (m_Bits >> static_cast<int>(layer) & 1) != 0; }
+    constexpr bool operator==(const LayerMask&) const = default;
 
 private:
     unsigned m_Bits = 0;

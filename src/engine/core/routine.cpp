@@ -5,16 +5,17 @@
 namespace Quorlin {
 
 Wait Seconds(float seconds) {
-    return {Phase::Routines, [frame = Time::FrameCount(), due = Time::Now() + seconds] {
-                return Time::FrameCount() > frame && Time::HasReached(due);
-            }};
+    const double due = Time::Now() + seconds;
+    return {Phase::Routines,
+            [frame = Time::FrameCount(), due] { return Time::FrameCount() > frame && Time::HasReached(due); }, due};
 }
 
 Wait EndOfFrame() {
     return {Phase::EndOfFrame, [] { return true; }};
 }
 
-Wait Until(std::function<bool()> condition) { return {Phase::Routines, std::move(condition)}; }
+// A condition changes with what happens, and whatever happens wakes the app.
+Wait Until(std::function<bool()> condition) { return {Phase::Routines, std::move(condition), Task::kNever}; }
 
 std::suspend_always Routine::promise_type::await_transform(Wait next) {
     wait = std::move(next);
@@ -37,6 +38,11 @@ public:
 
     void Step(Phase phase) override {
         if (const auto frame = Innermost(); frame && frame.promise().wait.IsOver(phase)) Resume();
+    }
+
+    double NextDue() override {
+        const auto frame = Innermost();
+        return frame ? frame.promise().wait.Due().value_or(0) : 0;
     }
 
     /// Runs on, into and out of awaited routines, up to the next real wait.

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/scheduler.h"
 
@@ -12,12 +13,17 @@ namespace Quorlin {
 class Wait {
 public:
     Wait() = default;
-    Wait(Phase phase, std::function<bool()> isOver) : m_Phase(phase), m_IsOver(std::move(isOver)) {}
+    /// `due` is when it may end at the earliest, if nothing but the clock ends it; none when it must be asked each
+    /// frame.
+    Wait(Phase phase, std::function<bool()> isOver, std::optional<double> due = std::nullopt)
+        : m_Phase(phase), m_IsOver(std::move(isOver)), m_Due(due) {}
     bool IsOver(Phase phase) const { return phase == m_Phase && m_IsOver(); }
+    std::optional<double> Due() const { return m_Due; }
 
 private:
     Phase m_Phase = Phase::Routines;
     std::function<bool()> m_IsOver;
+    std::optional<double> m_Due;
 };
 
 /// Resumes in the first later frame by which the time has passed.
@@ -27,7 +33,8 @@ inline Wait RealSeconds(float seconds) { return Seconds(seconds); }
 inline Wait NextFrame() { return Seconds(0); }
 /// Resumes once the frame is drawn.
 Wait EndOfFrame();
-/// Tests `condition` once a frame. Let it capture by reference: the routine's locals outlive the wait.
+/// Tests `condition` once a frame. Let it capture by reference: the routine's locals outlive the wait. It does not
+/// keep a resting app awake, which still looks a few times a second.
 Wait Until(std::function<bool()> condition);
 
 /// A coroutine that runs a step a frame. It does nothing until it is started or awaited.

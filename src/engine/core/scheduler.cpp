@@ -13,6 +13,8 @@ public:
     DelayedCall(const Trackable& owner, float delay, std::optional<float> period, std::function<void()> action)
         : Task(owner), m_Due(Time::Now() + delay), m_Period(period), m_Action(std::move(action)) {}
 
+    double NextDue() override { return m_Due; }
+
     void Step(Phase phase) override {
         if (phase != Phase::Routines || Time::FrameCount() == m_FirstFrame || !Time::HasReached(m_Due)) return;
         if (m_Period) {
@@ -37,6 +39,16 @@ void Scheduler::Run(Phase phase) {
     for (size_t i = 0, count = m_Tasks.size(); i < count; ++i) {
         if (m_Tasks[i]->IsRunning()) m_Tasks[i]->Step(phase);
     }
+}
+
+std::optional<double> Scheduler::NextDue() const {
+    std::optional<double> earliest;
+    for (const auto& task : m_Tasks) {
+        if (!task->IsRunning()) continue;
+        const double due = task->NextDue();
+        earliest = std::min(earliest.value_or(due), due);
+    }
+    return earliest;
 }
 
 void Scheduler::Sweep() {

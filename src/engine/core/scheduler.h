@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -21,6 +23,10 @@ public:
     /// Safe at any time, also from inside the task.
     void Stop() { Expire(); }
     virtual void Step(Phase phase) = 0;
+    /// The moment on the clock before which it has nothing to do: 0 when it works in every frame, `kNever` when
+    /// only other changes can give it work.
+    virtual double NextDue() { return 0; }
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
 
 private:
     Handle<const Trackable> m_Owner;
@@ -57,6 +63,8 @@ public:
     }
 
     void Run(Phase phase);
+    /// The earliest moment at which a task has something to do; none without tasks.
+    std::optional<double> NextDue() const;
     /// Frees the tasks that have ended. Only between steps, since a stopped routine may still be on the stack.
     void Sweep();
 

@@ -2,13 +2,36 @@
 
 namespace Quorlin {
 
-MainThreadDispatcher::MainThreadDispatcher() {
-    CallRepeatedly(*this, 0, 0, [this] { RunQueued(); });
-}
+/// Runs what was queued at the start of each frame's routines, and keeps no resting loop awake while there is none.
+class MainThreadDispatcher::Poll : public Task {
+public:
+    explicit Poll(MainThreadDispatcher& dispatcher) : Task(dispatcher), m_Dispatcher(dispatcher) {}
+    void Step(Phase phase) override {
+        if (phase == Phase::Routines) m_Dispatcher.RunQueued();
+    }
+    double NextDue() override { return m_Dispatcher.HasQueued() ? 0 : kNever; }
+
+private:
+    MainThreadDispatcher& m_Dispatcher;
+};
+
+MainThreadDispatcher::MainThreadDispatcher() { Scheduler::Get().Add<Poll>(*this); }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-    const std::lock_guard lock(Get().m_Mutex);
-    Get().m_Queued.push_back(std::move(action));
+    MainThreadDispatcher& dispatcher = Get();
+    const std::lock_guard lock(dispatcher.m_Mutex);
+    dispatcher.m_Queued.push_back(std::move(action));
+    if (dispatcher.m_Wake) dispatcher.m_Wake();
+}
+
+void MainThreadDispatcher::SetWake(std::function<void()> wake) {
+    const std::lock_guard lock(m_Mutex);
+    m_Wake = std::move(wake);
+}
+
+bool MainThreadDispatcher::HasQueued() {
+    const std::lock_guard lock(m_Mutex);
+    return !m_Queued.empty();
 }
 
 void MainThreadDispatcher::RunQueued() {

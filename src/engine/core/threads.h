@@ -17,11 +17,17 @@ public:
     /// From any thread. `action` may carry handles, which it tests once it runs.
     static void Enqueue(std::function<void()> action);
 
+    /// `wake` is called from the thread that enqueues, to wake a resting main loop; it must be safe from any thread.
+    void SetWake(std::function<void()> wake);
+
 private:
+    class Poll;
     void RunQueued();
+    bool HasQueued();
 
     std::mutex m_Mutex;
     std::vector<std::function<void()>> m_Queued;
+    std::function<void()> m_Wake;
 };
 
 /// A second thread that runs posted actions in their order. It starts with the first; when it ends, it finishes the

@@ -24,7 +24,7 @@ void SnapToPixels(QuadDraw& quad) {
 
 }  // namespace
 
-DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool patient)
+DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool patient, bool walksWorld)
     : m_Textures(textures), m_Camera(camera), m_Patient(patient), m_UiScale(Vec2(size).y / Screen::Height()) {
     m_Content.size = size;
     if (!camera) return;
@@ -34,6 +34,7 @@ DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool pat
     m_Content.worldToPixels = camera->WorldToPixels(size);
     m_Content.pageToPixels = m_Content.worldToPixels * pageToWorld;
     m_Content.pixelsPerUnit = camera->PixelsPerUnit(m_Content.size.y);
+    if (!walksWorld) return;
 
     for (const auto& object : World::Root().m_Children) {
         if (!object->IsUi()) Visit(*object, {*this});
@@ -44,9 +45,19 @@ DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool pat
     if (!std::ranges::is_sorted(m_Content.page, {}, &StrokeDraw::order)) {
         std::ranges::stable_sort(m_Content.page, {}, &StrokeDraw::order);
     }
+    SortSteps();
+}
+
+void DrawList::SortSteps() {
     std::ranges::stable_sort(m_Content.steps, [](const Step& a, const Step& b) {
         return a.sorting != b.sorting ? a.sorting < b.sorting : a.z > b.z;
     });
+}
+
+void DrawList::AddDrawsOf(const Component& component) {
+    if (!m_Camera) return;
+    component.Draw({.list = *this, .toWorld = component.Owner().LocalToWorld()});
+    SortSteps();
 }
 
 void DrawList::AddUi() {
@@ -62,16 +73,50 @@ void DrawList::Visit(const Object& object, DrawScope scope) {
     if (scope.onCarrier) scope.toPage *= local;
     scope.onCarrier |= m_Camera && &object == m_Camera->m_PageCarrier.Get();
 
+    scope.group = nullptr;
     for (const auto& component : object.m_Components) {
         if (component->IsRunning()) component->PrepareDraw(scope);
     }
     if (scope.alpha <= 0) return;
+    if (scope.group && !scope.isUi) return VisitGroup(object, *scope.group, scope);
+    VisitInside(object, scope);
+}
+
+void DrawList::VisitInside(const Object& object, const DrawScope& scope) {
     if (scope.isUi || m_Camera->m_CullingMask.Has(object.m_Layer)) {
         for (const auto& component : object.m_Components) {
             if (component->IsRunning()) component->Draw(scope);
         }
     }
     for (const auto& child : object.m_Children) Visit(*child, scope);
+}
+
+struct StrokeGroup::Listed {
+    const Camera* camera;
+    LayerMask mask;
+    uint64_t revision;
+    Mat4 toWorld, toPage, worldToPage;
+    bool onCarrier;
+    std::vector<StrokeDraw> page;
+    bool operator==(const Listed& other) const {
+        return camera == other.camera && mask == other.mask && revision == other.revision && toWorld == other.toWorld &&
+               toPage == other.toPage && worldToPage == other.worldToPage && onCarrier == other.onCarrier;
+    }
+};
+
+void DrawList::VisitGroup(const Object& object, const StrokeGroup& group, const DrawScope& scope) {
+    StrokeGroup::Listed now{m_Camera,     m_Camera->m_CullingMask, group.m_Revision, scope.toWorld,
+                            scope.toPage, m_WorldToPage,           scope.onCarrier,  {}};
+    if (group.m_Listed && *group.m_Listed == now) {
+        m_Content.page.insert(m_Content.page.end(), group.m_Listed->page.begin(), group.m_Listed->page.end());
+        return;
+    }
+    const size_t steps = m_Content.steps.size(), page = m_Content.page.size();
+    VisitInside(object, scope);
+    // Only a group that shows on the page alone is kept; any other is walked each time.
+    if (m_Content.steps.size() != steps) return group.m_Listed.reset();
+    now.page.assign(m_Content.page.begin() + static_cast<ptrdiff_t>(page), m_Content.page.end());
+    group.m_Listed = std::make_shared<StrokeGroup::Listed>(std::move(now));
 }
 
 std::optional<QuadDraw> DrawList::Place(const DrawScope& scope, const Rect& rect, const DrawOptions& options) const {

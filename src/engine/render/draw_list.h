@@ -10,6 +10,7 @@
 namespace Quorlin {
 
 class DrawList;
+class StrokeGroup;
 
 /// What an object inherits from its ancestors while it is drawn.
 struct DrawScope {
@@ -19,7 +20,8 @@ struct DrawScope {
     bool onCarrier = false;
     bool isUi = false;
     float alpha = 1;
-    Rect clip{};  ///< In logical pixels; only for UI.
+    Rect clip{};                         ///< In logical pixels; only for UI.
+    const StrokeGroup* group = nullptr;  ///< Set by the object's own `StrokeGroup`.
 };
 
 struct DrawOptions {
@@ -77,7 +79,10 @@ public:
     };
 
     /// Lists what `camera` (which may be null) sees, for a picture of `size`. `patient` is passed on to `textures`.
-    DrawList(Textures& textures, const Camera* camera, Size size, bool patient);
+    /// Without `walksWorld` the list starts empty.
+    DrawList(Textures& textures, const Camera* camera, Size size, bool patient, bool walksWorld = true);
+    /// Adds what one component of the world shows now.
+    void AddDrawsOf(const Component& component);
     /// Adds the canvases on top.
     void AddUi();
     Content Take() { return std::move(m_Content); }
@@ -95,9 +100,13 @@ public:
 
 private:
     void Visit(const Object& object, DrawScope scope);
+    void VisitInside(const Object& object, const DrawScope& scope);
+    /// Lists a finished group from what it listed before, when nothing that it depends on has moved.
+    void VisitGroup(const Object& object, const StrokeGroup& group, const DrawScope& scope);
     /// None when it cannot be seen.
     std::optional<QuadDraw> Place(const DrawScope& scope, const Rect& rect, const DrawOptions& options) const;
     void Add(const DrawScope& scope, const QuadDraw& quad, Sorting sorting);
+    void SortSteps();
     Textures::Ref SteppedTexture(const Picture& picture, float pixels);
 
     Textures& m_Textures;

@@ -22,6 +22,17 @@ void ParticleSettings::ScaleBy(float factor) {
     for (float* length : {&size.low, &size.high, &speed.low, &speed.high}) *length *= factor;
 }
 
+bool ParticleSystem::IsLasting() const {
+    constexpr float kLongerThanAnyVisit = 1e6f;
+    return m_Settings.perSecond == 0 && m_Settings.perUnit == 0 && m_Settings.lifetime.low >= kLongerThanAnyVisit;
+}
+
+void ParticleSystem::StopEmitting() {
+    m_Settings.perSecond = 0;
+    m_Settings.perUnit = 0;
+    m_Owed = 0;
+}
+
 void ParticleSystem::OnEnable() {
     m_Particles.clear();
     m_LastPosition.reset();

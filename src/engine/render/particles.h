@@ -47,6 +47,10 @@ public:
     void SetStartColor(const Color& color) { m_Settings.colors = {color}; }
     void Emit(int count);
     int Count() const { return static_cast<int>(m_Particles.size()); }
+    /// Whether it only ever has the particles of its burst, and they never go.
+    bool IsLasting() const;
+    /// No more particles are born; those there are live out their lives.
+    void StopEmitting();
 
     ParticleSettings m_Settings;
     Sorting m_Sorting{SortingLayer::Effects, 0};

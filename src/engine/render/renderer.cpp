@@ -99,6 +99,17 @@ bool Renderer::DrawFrame() {
     return true;
 }
 
+Rect Renderer::PaintOver(const gl::Target& target, std::span<const Component* const> components) {
+    State& state = *m_State;
+    const Camera* camera = ScreenCamera();
+    const Size size = target.Picture().Dimensions();
+    DrawList list(state.textures, camera, size, false, false);
+    for (const Component* component : components) list.AddDrawsOf(*component);
+    const DrawList::Content content = list.Take();
+    if (camera) state.Paint(gl::Surface::Of(target), content, camera, false);
+    return Apply(Inverse2D(content.worldToPixels), Rect{{0, 0}, size});
+}
+
 void Renderer::DropCaches() {
     m_State->page.Forget();
     m_State->textures.Clear();

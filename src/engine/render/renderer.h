@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/content/bitmap.h"
 #include "engine/core/service.h"
@@ -9,6 +10,10 @@
 namespace Quorlin {
 
 class Camera;
+class Component;
+namespace gl {
+class Target;
+}
 
 /// Draws the world and the UI. It needs an OpenGL ES 3 context for as long as it lives.
 class Renderer : public Service<Renderer> {
@@ -31,6 +36,9 @@ public:
 
     /// Draws into the window, unless the picture would be the same as last time. Returns whether it drew.
     bool DrawFrame();
+    /// Paints what `components` show now, as the main camera sees them, over `target`, which stands for the whole
+    /// screen. Returns the part of the world that the target covers.
+    Rect PaintOver(const gl::Target& target, std::span<const Component* const> components);
     /// Lets go of what only the previous scene needed.
     void DropCaches();
 

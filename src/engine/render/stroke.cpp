@@ -25,6 +25,8 @@ void Stroke::Draw(const DrawScope& scope) const {
     if (!m_Points.empty()) scope.list.AddStroke(scope, *this);
 }
 
+void StrokeGroup::PrepareDraw(DrawScope& scope) const { scope.group = this; }
+
 void TrailRenderer::BeforeDraw() {
     if (!m_Emitting) return;
     const Vec3 head = Owner().Position();

@@ -68,4 +68,20 @@ private:
     void BeforeDraw() override;
 };
 
+/// Marks a finished group of strokes: everything under its object stays as it is until the object goes, or until
+/// `Changed` is called. A frame then lists the group at once from what it listed before, rather than walking it.
+class StrokeGroup : public Component {
+public:
+    void Changed() { ++m_Revision; }
+
+private:
+    friend class DrawList;
+    void PrepareDraw(DrawScope& scope) const override;
+
+    uint64_t m_Revision = 0;
+    /// What the group listed last, and for what.
+    struct Listed;
+    mutable std::shared_ptr<Listed> m_Listed;
+};
+
 }  // namespace Quorlin

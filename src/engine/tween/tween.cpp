@@ -62,6 +62,11 @@ void Tween::ResumeAll() {
     Scheduler::Get().ForEach<Tween>([](Tween& tween) { tween.m_Paused = false; });
 }
 
+double Tween::NextDue() {
+    const auto* object = dynamic_cast<const Object*>(m_Target.Get());
+    return m_Paused || (object && !object->IsActive()) ? kNever : 0;
+}
+
 void Tween::Step(Phase phase) {
     if (!m_Target) return Stop();
     if (phase != Phase::Tweens || m_Paused) return;

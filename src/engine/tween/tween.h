@@ -39,6 +39,8 @@ public:
 private:
     enum class Loop { Once, Yoyo, Repeat };
     void Step(Phase phase) override;
+    /// A tween that cannot be seen keeps nobody awake.
+    double NextDue() override;
 
     Handle<const Trackable> m_Target;
     const void* m_Field;

@@ -127,6 +127,16 @@ void Window::PumpEvents(float secondsSinceLast) {
     Application::Get().m_NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+void Window::WaitForEvent(float seconds) {
+    // The event stays in the queue for `PumpEvents`.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+}
+
+void Window::Wake() {
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
+}
+
 Vec2 Window::ToScreen(Vec2 fraction) const {
     const Rect viewport = Screen::ViewportIn(PixelSize());
     return (Vec2{fraction.x, 1 - fraction.y} * Vec2(PixelSize()) - viewport.min) / viewport.Extent() *

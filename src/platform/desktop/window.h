@@ -27,6 +27,10 @@ public:
 
     /// Needs the engine. Closing the window, SIGINT and SIGTERM ask the application to quit.
     void PumpEvents(float secondsSinceLast);
+    /// Returns once an event comes, or after `seconds`.
+    void WaitForEvent(float seconds);
+    /// Ends a `WaitForEvent` at once. From any thread.
+    static void Wake();
     void Present();
 
     /// Degrees by which the arrow keys or a right-button drag want the view to go round.
