@@ -4,6 +4,7 @@
 #include "engine/core/application.h"
 #include "frame/common/widgets.h"
 #include "frame/content/addressables_helper.h"
+#include "frame/kit/banner.h"
 #include "frame/kit/shake.h"
 #include "frame/popups.h"
 #include "frame/save_screenshot.h"
@@ -64,10 +65,8 @@ Routine GameSceneHandler::SetUp() {
     }
     co_await EndOfFrame();
 
-    const bool withBanner = AdsHandler::IsReady() && !m_Mode.isInTheAir;
-    withBanner ? AdsHandler::ShowBanner() : AdsHandler::HideBanner();
-    m_DrawingRestrictions->SetActive(withBanner);
-    if (withBanner) m_TopPanel->m_Rect.position = {0, kTopBarYWithBanner};
+    using enum kit::BannerAtStart;
+    m_DrawingRestrictions->SetActive(kit::MakeRoomForBanner(*m_TopPanel, m_Mode.isInTheAir ? kHide : kShowOrHide));
 
     if (!m_Mode.isInTheAir) co_await LoadTrails();
     m_PageIsWhole = true;

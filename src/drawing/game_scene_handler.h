@@ -18,7 +18,6 @@ public:
     static constexpr int kMaxLines = 8;
     static constexpr float kCameraSize = 8;
     static constexpr Vec3 kCameraHome{0, 0, -10};
-    static constexpr float kTopBarYWithBanner = -400;
     static constexpr float kStartWidth = 0.4f;
 
     // The controls' commands.

@@ -12,6 +12,7 @@ namespace {
 
 /// Every turning surface shares the page's speed, so even the slowest still turns.
 constexpr float kSlowestSpin = 2;
+constexpr float kTopBarYWithBanner = -400;
 
 using Handler = GameSceneHandler;
 
@@ -173,12 +174,12 @@ void ShrinkForTheAir(Object& trail) {
 }
 
 void BuildGameScene(Scene& scene) {
-    kit::DrawingScreen screen(scene, {Handler::kCameraSize, Handler::kTopBarYWithBanner});
+    kit::DrawingScreen screen(scene, {Handler::kCameraSize, kTopBarYWithBanner});
     AddDrawingScene(scene, screen);
 }
 
 void BuildArScene(Scene& scene) {
-    kit::DrawingScreen screen(scene, {Handler::kCameraSize, Handler::kTopBarYWithBanner});
+    kit::DrawingScreen screen(scene, {Handler::kCameraSize, kTopBarYWithBanner});
     screen.camera.m_FieldOfView = 90;
     screen.camera.m_Background = theme::kNightBottom;
     AddRoom(scene);

@@ -2,7 +2,6 @@
 
 #include "activities/spirograph/innergear.h"
 #include "activities/spirograph/input_handler.h"
-#include "ads/ads_handler.h"
 #include "engine/content/catalogue.h"
 #include "engine/core/screen.h"
 #include "engine/physics/colliders.h"
@@ -74,10 +73,9 @@ float CameraSize() {
 }  // namespace
 
 void BuildSpirographScene(Scene& scene) {
-    const kit::DrawingScreen::Options options{.cameraSize = CameraSize()};
-    kit::DrawingScreen screen(scene, options);
+    kit::DrawingScreen screen(scene, {.cameraSize = CameraSize()});
     // This scene leaves the banner as it finds it, so where there are ads the bar lies below it.
-    if (AdsHandler::IsReady()) screen.top.panel.m_Rect.position.y = options.topYWithBanner;
+    kit::PlaceUnderBanner(screen.top.panel);
     auto& input = screen.Add<InputHandler>();
     Innergear& gear = AddGears(scene);
 
