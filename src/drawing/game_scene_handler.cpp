@@ -97,9 +97,7 @@ void GameSceneHandler::Update() {
     const Vec3 point = Camera::Main().ScreenToWorld(Input::PointerPosition());
     if (Input::PointerWentDown()) {
         if (!m_Mode.isInTheAir) {
-            m_Page->AddGroup(m_LineManager->CreatePoints({Vec2(point), 0}, m_NumOfLines, m_CurrentColor,
-                                                         m_CurrentColorValues, m_Intensity, m_Page->GroupCount(),
-                                                         m_TrailWidth));
+            m_Page->StartGroup({Vec2(point), 0}, m_NumOfLines, m_Brush);
             m_MouseUp = false;
         }
         m_Bars->HideWhileTouched();
@@ -113,7 +111,7 @@ void GameSceneHandler::Update() {
     if (m_MouseUp) return;
     Log::Debug("position: ({}, {}) mousePosition: ({}, {})", point.x, point.y, Input::PointerPosition().x,
                Input::PointerPosition().y);
-    m_LineManager->UpdatePosition(point.x, point.y, m_NumOfLines);
+    m_Page->MoveHeads(point, m_NumOfLines);
 }
 
 void GameSceneHandler::ChangeNumberOfLines() { SetNumberOfLines(m_NumOfLines % kMaxLines + 1); }
@@ -134,12 +132,8 @@ void GameSceneHandler::SetMirrorMode(bool mirrored) {
 }
 
 void GameSceneHandler::SelectColor(const std::string& color) {
-    m_CurrentColor = color;
-    if (const PlainColor* plain = FindPlainColor(color)) {
-        m_CurrentColorValues = plain->values;
-        m_Intensity = plain->intensity;
-    }
-    if (m_ARHandler) m_ARHandler->UpdateTrailData(m_CurrentColor, m_CurrentColorValues, m_Intensity);
+    m_Brush.SetColor(color);
+    if (m_ARHandler) m_ARHandler->UpdateTrailData(m_Brush);
 }
 
 void GameSceneHandler::UndoTrail() {
