@@ -4,6 +4,14 @@
 
 namespace Quorlin {
 
+/// On each trail that the line manager makes: the colour that it was drawn with, whatever its object is called.
+class TrailColor : public Component {
+public:
+    explicit TrailColor(std::string color) : m_Color(std::move(color)) {}
+
+    const std::string m_Color;
+};
+
 /// Turns one press into a stroke group: trails whose heads stand at symmetric copies of the finger and follow it.
 class LineManager : public Component {
 public:

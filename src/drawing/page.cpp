@@ -51,7 +51,7 @@ SceneData Page::Snapshot() const {
         lines.parentName = group->m_Name;
         for (const auto& trail : group->Children()) {
             TrailData& record = lines.trailData.emplace_back(TrailData::Of(*trail->Get<Stroke>()));
-            record.color = trail->m_Name;
+            record.color = trail->Get<TrailColor>()->m_Color;
             if (const PlainColor* plain = FindPlainColor(record.color)) record.intensity = plain->intensity;
         }
     }
