@@ -6,7 +6,6 @@
 #include "frame/content/addressables_helper.h"
 #include "frame/kit/shake.h"
 #include "frame/popups.h"
-#include "frame/save_screenshot.h"
 #include "frame/scene_transition_manager.h"
 
 namespace Quorlin {
@@ -177,11 +176,10 @@ Routine GameSceneHandler::SaveTrails() {
 }
 
 std::shared_ptr<std::optional<bool>> GameSceneHandler::WritePage() {
-    constexpr Vec2 kThumbnailOffset{0.1f, -0.1f};
     SceneData page = m_Page->Snapshot();
     if (page.IsEmpty() || !m_PageIsWhole) return nullptr;
     m_Outline->m_Color = kWhite;
-    Bitmap thumbnail = SaveScreenshot::Render(*m_ScreenShotCamera, {.offset = kThumbnailOffset});
+    Bitmap thumbnail = PageFile::TakeThumbnail(*m_ScreenShotCamera);
     m_Outline->m_Color = kOutlineColor;
     // Only the snapshot and the picture are taken here; turning them into files is left to the worker.
     auto written = std::make_shared<std::optional<bool>>();
