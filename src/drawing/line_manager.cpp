@@ -49,8 +49,8 @@ Object& LineManager::CreateGroup(int sortingOrder) const {
 Object& LineManager::CreateTrail(Object& group, Vec3 position, const Brush& brush, int sortingOrder) const {
     Object& object = GetLinePrefab(brush.color).Instantiate(position, &group);
     object.m_Name = brush.color;
-    object.Add<TrailColor>(brush.color);
     auto& trail = *object.Get<TrailRenderer>();
+    trail.m_LookName = brush.color;
     trail.m_Sorting.order = sortingOrder;
     trail.SetWidth(brush.width);
     if (brush.values && brush.color != kRainbow && !IsGradientName(brush.color)) {

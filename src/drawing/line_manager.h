@@ -4,14 +4,6 @@
 
 namespace Quorlin {
 
-/// On each trail that the line manager makes: the colour that it was drawn with, whatever its object is called.
-class TrailColor : public Component {
-public:
-    explicit TrailColor(std::string color) : m_Color(std::move(color)) {}
-
-    const std::string m_Color;
-};
-
 /// Turns one press into a stroke group: trails whose heads stand at symmetric copies of the finger and follow it.
 class LineManager : public Component {
 public:
@@ -32,7 +24,7 @@ public:
     /// A gradient that has no template gets the plain one, and an error in the log.
     Template GetLinePrefab(const std::string& color) const;
 
-    /// One trail of a group, named after its colour.
+    /// One trail of a group, named after its colour, which its renderer's `m_LookName` also keeps.
     Object& CreateTrail(Object& group, Vec3 position, const Brush& brush, int sortingOrder) const;
     Object& CreateGroup(int sortingOrder) const;
 

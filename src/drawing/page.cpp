@@ -50,8 +50,9 @@ SceneData Page::Snapshot() const {
         MandalaLines& lines = data.mandalaLinesData.emplace_back();
         lines.parentName = group->m_Name;
         for (const auto& trail : group->Children()) {
-            TrailData& record = lines.trailData.emplace_back(TrailData::Of(*trail->Get<Stroke>()));
-            record.color = trail->Get<TrailColor>()->m_Color;
+            const auto& renderer = *trail->Get<TrailRenderer>();
+            TrailData& record = lines.trailData.emplace_back(TrailData::Of(renderer));
+            record.color = renderer.m_LookName;
             if (const PlainColor* plain = FindPlainColor(record.color)) record.intensity = plain->intensity;
         }
     }
