@@ -57,6 +57,7 @@ struct SceneData {
 template <class Record>
 std::vector<Record> ReadRecords(const std::vector<JsonValue>& items) {
     std::vector<Record> records;
+    records.reserve(items.size());
     for (const JsonValue item : items) records.push_back(Record::Read(item));
     return records;
 }
