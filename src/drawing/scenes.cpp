@@ -189,8 +189,7 @@ void BuildArScene(Scene& scene) {
     auto& air = screen.Add<ARHandler>();
     handler.m_ARHandler = air;
     air.arCamera = screen.camera;
-    air.m_LineManager = handler.m_LineManager;
-    air.m_LineCreated.Subscribe(handler, &Handler::AddTrailToTrailData);
+    air.m_Page = handler.m_Page;
     handler.m_TrailWidthSlider->m_OnValueChanged.Subscribe(air, &ARHandler::ChangeTrailWidth);
     AddUpperSlider(screen, "Distance", "Distance", 14, {0.2f, air.distanceFromCamera, 1})
         .m_OnValueChanged.Subscribe(air, &ARHandler::OnValueChanged);
