@@ -1,7 +1,7 @@
 #include "ads/ad_facade.h"
 
 #include "ads/package_ads.h"
-#include "frame/common/singleton_component.h"
+#include "common/singleton_component.h"
 #include "platform/toast.h"
 
 namespace Quorlin {

@@ -6,9 +6,9 @@
 #include "ads/full_screen_viewers.h"
 #include "ads/mediation_viewer.h"
 #include "ads/privacy_button.h"
+#include "common/singleton_component.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
-#include "frame/common/singleton_component.h"
 #include "platform/ads/consent.h"
 #include "platform/network.h"
 

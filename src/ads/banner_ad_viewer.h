@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/common/singleton_component.h"
+#include "common/singleton_component.h"
 #include "platform/ads/mobile_ads.h"
 
 namespace Quorlin {

@@ -2,8 +2,8 @@
 
 #include "ads/ad_rules.h"
 #include "ads/ads_handler.h"
+#include "common/extensions.h"
 #include "engine/core/time.h"
-#include "frame/common/extensions.h"
 
 namespace Quorlin {
 namespace {

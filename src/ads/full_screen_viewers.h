@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/full_screen_ad_loader.h"
-#include "frame/common/singleton_component.h"
+#include "common/singleton_component.h"
 
 namespace Quorlin {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/common/singleton_component.h"
+#include "common/singleton_component.h"
 
 namespace Quorlin {
 

@@ -1,8 +1,8 @@
 #include "ads/native_ads.h"
 
 #include "ads/package_ads.h"
+#include "common/singleton_component.h"
 #include "engine/core/time.h"
-#include "frame/common/singleton_component.h"
 
 namespace Quorlin::AdMob {
 

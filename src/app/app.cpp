@@ -7,13 +7,13 @@
 
 #include "activities/scenes.h"
 #include "ads/scene.h"
+#include "common/theme.h"
 #include "drawing/scenes.h"
 #include "engine/storage/file_worker.h"
 #include "frame/app_data.h"
-#include "frame/common/theme.h"
 #include "frame/services.h"
 #include "minigames/scenes.h"
-#include "shell/activities.h"
+#include "shell/chooser/activities.h"
 #include "shell/scenes.h"
 
 namespace Quorlin {

@@ -1,8 +1,8 @@
 #include "drawing/game_scene_handler.h"
 
 #include "ads/ads_handler.h"
+#include "common/widgets.h"
 #include "engine/core/application.h"
-#include "frame/common/widgets.h"
 #include "frame/content/addressables_helper.h"
 #include "frame/kit/banner.h"
 #include "frame/kit/shake.h"

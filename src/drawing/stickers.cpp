@@ -1,9 +1,9 @@
 #include "drawing/stickers.h"
 
+#include "common/widgets.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "frame/common/widgets.h"
 
 namespace Quorlin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/singleton_component.h"
 #include "engine/media/audio.h"
 #include "engine/storage/preferences.h"
-#include "frame/common/singleton_component.h"
 
 namespace Quorlin {
 

@@ -1,10 +1,10 @@
 #include "frame/save_screenshot.h"
 
+#include "common/texture_scaler.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/limits.h"
-#include "frame/common/texture_scaler.h"
 
 namespace Quorlin {
 

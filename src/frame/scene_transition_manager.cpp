@@ -2,12 +2,12 @@
 
 #include "ads/ads_handler.h"
 #include "ads/native_ads.h"
+#include "common/singleton_component.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/storage/file_worker.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
-#include "frame/common/singleton_component.h"
 
 namespace Quorlin {
 

@@ -1,8 +1,8 @@
 #include "frame/services.h"
 
+#include "common/widgets.h"
 #include "engine/tween/tween.h"
 #include "frame/audio_handler.h"
-#include "frame/common/widgets.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
 

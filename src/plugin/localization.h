@@ -2,8 +2,8 @@
 
 #include <variant>
 
+#include "common/collections.h"
 #include "engine/storage/files.h"
-#include "frame/common/collections.h"
 
 namespace Quorlin::VantorPlugin {
 

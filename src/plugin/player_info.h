@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/common/date_time.h"
+#include "common/date_time.h"
 #include "platform/web.h"
 
 namespace Quorlin::VantorPlugin {

@@ -1,9 +1,9 @@
 #include "plugin/plugin_manager.h"
 
+#include "common/singleton_component.h"
+#include "common/transform_extension.h"
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
-#include "frame/common/singleton_component.h"
-#include "frame/common/transform_extension.h"
 #include "platform/mobile_services.h"
 
 namespace Quorlin::VantorPlugin {

@@ -1,9 +1,9 @@
 #include "plugin/thumb_feed.h"
 
+#include "common/collections.h"
 #include "engine/core/text.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/xml.h"
-#include "frame/common/collections.h"
 #include "plugin/cache_name.h"
 #include "plugin/plugin_config.h"
 

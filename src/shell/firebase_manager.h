@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/common/singleton_component.h"
+#include "common/singleton_component.h"
 #include "platform/analytics.h"
 
 namespace Quorlin {

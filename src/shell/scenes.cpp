@@ -1,7 +1,7 @@
 #include "shell/scenes.h"
 
+#include "common/widgets.h"
 #include "frame/app_data.h"
-#include "frame/common/widgets.h"
 #include "shell/firebase_manager.h"
 #include "shell/pages/scenes.h"
 #include "shell/rate_us_popup.h"

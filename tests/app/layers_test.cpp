@@ -11,8 +11,8 @@ namespace {
 /// include each other freely, and only the engine as a whole has a rank.
 std::pair<std::string_view, int> LayerOf(std::string_view path) {
     constexpr std::pair<std::string_view, int> kLayers[]{
-        {"engine/", 0},  {"platform/", 1},   {"frame/common/", 2}, {"ads/", 3},   {"plugin/", 3}, {"frame/", 4},
-        {"drawing/", 5}, {"activities/", 6}, {"minigames/", 6},    {"shell/", 7}, {"app/", 8}};
+        {"engine/", 0},  {"platform/", 1},   {"common/", 2},    {"ads/", 3},   {"plugin/", 3}, {"frame/", 4},
+        {"drawing/", 5}, {"activities/", 6}, {"minigames/", 6}, {"shell/", 7}, {"app/", 8}};
     for (const auto& layer : kLayers) {
         if (path.starts_with(layer.first)) return layer;
     }

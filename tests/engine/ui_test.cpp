@@ -1,5 +1,5 @@
+#include "common/widgets.h"
 #include "engine/ui/scroll_lists.h"
-#include "frame/common/widgets.h"
 #include "support/app_test_fixture.h"
 
 namespace Quorlin {

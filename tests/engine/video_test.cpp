@@ -1,7 +1,7 @@
+#include "common/theme.h"
 #include "engine/media/video_player.h"
 #include "engine/render/renderer.h"
 #include "frame/app_data.h"
-#include "frame/common/theme.h"
 #include "support/app_test_fixture.h"
 
 namespace Quorlin {

@@ -1,5 +1,5 @@
+#include "common/widgets.h"
 #include "frame/audio_handler.h"
-#include "frame/common/widgets.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
 #include "support/app_test_fixture.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/graphics.h"
 #include "frame/app_data.h"
 #include "frame/audio_handler.h"
-#include "shell/category_selection_screen.h"
+#include "shell/chooser/category_selection_screen.h"
 #include "shell/pages/page_tiles.h"
 #include "shell/rate_us_popup.h"
 #include "support/app_test_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "common/widgets.h"
 #include "engine/core/threads.h"
-#include "frame/common/widgets.h"
 #include "platform/network.h"
 #include "plugin/plugin_manager.h"
 #include "support/loopback_server.h"

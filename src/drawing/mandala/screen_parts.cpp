@@ -1,12 +1,12 @@
 #include "drawing/mandala/screen_parts.h"
 
 #include "ads/ads_handler.h"
+#include "common/theme.h"
 #include "drawing/mandala/palette.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/app_data.h"
-#include "frame/common/theme.h"
 #include "frame/scene_transition_manager.h"
 
 namespace Quorlin {

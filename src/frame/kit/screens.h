@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/widgets.h"
 #include "engine/render/camera.h"
-#include "frame/common/widgets.h"
 #include "frame/gallery_snapshot.h"
 #include "frame/kit/banner.h"
 #include "frame/kit/shake.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/common/widgets.h"
+#include "common/widgets.h"
 
 namespace Quorlin::kit {
 

@@ -1,7 +1,7 @@
 #include "frame/kit/tool_bars.h"
 
+#include "common/extensions.h"
 #include "engine/input/input.h"
-#include "frame/common/extensions.h"
 #include "frame/kit/shake.h"
 
 namespace Quorlin::kit {

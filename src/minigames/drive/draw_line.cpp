@@ -1,6 +1,6 @@
 #include "minigames/drive/draw_line.h"
 
-#include "frame/common/widgets.h"
+#include "common/widgets.h"
 #include "frame/kit/shake.h"
 #include "frame/ui/zoom.h"
 #include "minigames/drive/car_design_scene_handler.h"

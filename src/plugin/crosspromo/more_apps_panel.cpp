@@ -1,6 +1,6 @@
 #include "plugin/crosspromo/more_apps_panel.h"
 
-#include "frame/common/widgets.h"
+#include "common/widgets.h"
 #include "plugin/crosspromo/moresapp_scroll_manager.h"
 
 namespace Quorlin {

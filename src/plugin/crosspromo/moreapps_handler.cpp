@@ -1,9 +1,9 @@
 #include "plugin/crosspromo/moreapps_handler.h"
 
+#include "common/singleton_component.h"
 #include "engine/content/picture_decoder.h"
 #include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
-#include "frame/common/singleton_component.h"
 #include "plugin/cache_name.h"
 
 namespace Quorlin::ScrollableMoreapps {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/storage_manager.h"
 #include "engine/content/picture.h"
-#include "frame/common/storage_manager.h"
 #include "plugin/crosspromo/more_app_data.h"
 #include "plugin/crosspromo/more_apps_settings.h"
 

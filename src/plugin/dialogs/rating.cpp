@@ -1,6 +1,6 @@
 #include "plugin/dialogs/rating.h"
 
-#include "frame/common/transform_extension.h"
+#include "common/transform_extension.h"
 #include "platform/links.h"
 #include "plugin/plugin_manager.h"
 

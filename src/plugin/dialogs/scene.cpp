@@ -1,6 +1,6 @@
 #include "plugin/dialogs/scene.h"
 
-#include "frame/common/widgets.h"
+#include "common/widgets.h"
 #include "plugin/dialogs/consent_dialog.h"
 #include "plugin/dialogs/feedback.h"
 #include "plugin/dialogs/parental_gate.h"

@@ -1,4 +1,4 @@
-#include "frame/common/extensions.h"
+#include "common/extensions.h"
 
 #include "engine/core/random.h"
 

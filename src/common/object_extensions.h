@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/extensions.h"
 #include "engine/physics/colliders.h"
 #include "engine/tween/animator.h"
-#include "frame/common/extensions.h"
 
 namespace Quorlin::inline Library::inline Extensions {
 

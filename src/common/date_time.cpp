@@ -1,4 +1,4 @@
-#include "frame/common/date_time.h"
+#include "common/date_time.h"
 
 #include <fmt/core.h>
 

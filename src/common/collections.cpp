@@ -1,4 +1,4 @@
-#include "frame/common/collections.h"
+#include "common/collections.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,5 @@
-#include "shell/activities.h"
-#include "shell/category_selection_screen.h"
+#include "shell/chooser/activities.h"
+#include "shell/chooser/category_selection_screen.h"
 #include "shell/menu_layout.h"
 #include "shell/scenes.h"
 

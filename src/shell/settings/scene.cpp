@@ -3,7 +3,7 @@
 #include "platform/ads/consent.h"
 #include "shell/menu_layout.h"
 #include "shell/scenes.h"
-#include "shell/setting_screen_handler.h"
+#include "shell/settings/setting_screen_handler.h"
 
 namespace Quorlin {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/common/extensions.h"
+#include "common/extensions.h"
 
 namespace Quorlin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/extensions.h"
 #include "engine/core/object.h"
-#include "frame/common/extensions.h"
 
 namespace Quorlin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/extensions.h"
 #include "engine/core/object.h"
-#include "frame/common/extensions.h"
 
 /// Searches in the object tree. All of them see inactive objects too.
 namespace Quorlin::inline Library::inline Extensions::TransformExtension {

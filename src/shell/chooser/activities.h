@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "frame/app_data.h"
-#include "shell/category_selection_screen.h"
+#include "shell/chooser/category_selection_screen.h"
 
 namespace Quorlin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/singleton_component.h"
 #include "engine/ui/graphics.h"
-#include "frame/common/singleton_component.h"
 
 namespace Quorlin {
 

@@ -1,4 +1,4 @@
-#include "frame/common/object_extensions.h"
+#include "common/object_extensions.h"
 
 namespace Quorlin::inline Library::inline Extensions {
 namespace {

@@ -1,6 +1,6 @@
-#include "frame/common/widgets.h"
+#include "common/widgets.h"
 
-#include "frame/common/extensions.h"
+#include "common/extensions.h"
 
 namespace Quorlin::kit {
 namespace {

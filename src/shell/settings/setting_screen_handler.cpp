@@ -1,4 +1,4 @@
-#include "shell/setting_screen_handler.h"
+#include "shell/settings/setting_screen_handler.h"
 
 #include "engine/core/text.h"
 #include "engine/storage/preferences.h"

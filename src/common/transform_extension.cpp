@@ -1,4 +1,4 @@
-#include "frame/common/transform_extension.h"
+#include "common/transform_extension.h"
 
 namespace Quorlin::inline Library::inline Extensions::TransformExtension {
 

@@ -2,8 +2,7 @@
 #include "engine/core/screen.h"
 #include "frame/ui/safe_area.h"
 #include "plugin/crosspromo/more_apps_panel.h"
-#include "shell/intro_video_manager.h"
-#include "shell/load_selection.h"
+#include "shell/home/load_selection.h"
 #include "shell/menu_layout.h"
 #include "shell/parental_popup.h"
 #include "shell/scenes.h"
@@ -90,20 +89,6 @@ void BuildParentalQuestion(Object& root) {
 }
 
 }  // namespace
-
-void BuildIntroScene(Scene& scene) {
-    kit::AddMainCamera(scene, 8).m_Background = theme::kIntroGround;
-    Object& canvas = Canvas::Create("Canvas");
-    auto& intro = scene.Add("Controller").Add<IntroVideoManager>();
-    intro.m_IntroVideo = canvas.AddChild("Video", Anchors::Fill()).Add<VideoPlayer>("Video/Intro");
-
-    Object& safeArea = canvas.AddChild("SafeArea", Anchors::Fill());
-    safeArea.Add<ScreenSafeArea>();
-    Button& skip = kit::AddRoundButton(safeArea, "Skip", kit::ButtonAt(Anchor::kBottomRight, {-140, 140}, 150), "Skip",
-                                       theme::kCyan);
-    skip.m_OnClick.Subscribe(intro, &IntroVideoManager::ShowHomescreen);
-    intro.m_SkipButton = skip.Owner();
-}
 
 void BuildHomeScene(Scene& scene) {
     constexpr Vec2 kCornerButton{122, -112};

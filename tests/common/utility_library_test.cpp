@@ -1,8 +1,8 @@
-#include "frame/common/collections.h"
-#include "frame/common/date_time.h"
-#include "frame/common/object_extensions.h"
-#include "frame/common/storage_manager.h"
-#include "frame/common/transform_extension.h"
+#include "common/collections.h"
+#include "common/date_time.h"
+#include "common/object_extensions.h"
+#include "common/storage_manager.h"
+#include "common/transform_extension.h"
 #include "support/plugin_fixture.h"
 
 namespace Quorlin {

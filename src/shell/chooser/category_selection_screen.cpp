@@ -1,4 +1,4 @@
-#include "shell/category_selection_screen.h"
+#include "shell/chooser/category_selection_screen.h"
 
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
@@ -6,7 +6,7 @@
 #include "frame/kit/shake.h"
 #include "frame/scene_transition_manager.h"
 #include "platform/ar_session.h"
-#include "shell/activities.h"
+#include "shell/chooser/activities.h"
 #include "shell/firebase_manager.h"
 #include "shell/menu_actions.h"
 #include "shell/rate_us_popup.h"

@@ -1,4 +1,4 @@
-#include "shell/activities.h"
+#include "shell/chooser/activities.h"
 
 #include <gtest/gtest.h>
 

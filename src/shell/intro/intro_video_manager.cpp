@@ -1,4 +1,4 @@
-#include "shell/intro_video_manager.h"
+#include "shell/intro/intro_video_manager.h"
 
 #include "engine/core/application.h"
 #include "engine/input/input.h"

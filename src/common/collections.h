@@ -4,10 +4,10 @@
 #include <optional>
 #include <ranges>
 
+#include "common/extensions.h"
 #include "engine/content/picture.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
-#include "frame/common/extensions.h"
 
 namespace Quorlin::inline Library::inline Extensions {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/theme.h"
 #include "engine/content/catalogue.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/scroll_view.h"
-#include "frame/common/theme.h"
 
 /// Controls in the app's look. Each function adds a child to `parent`. An icon is named without its "Icons/".
 namespace Quorlin::kit {

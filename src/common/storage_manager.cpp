@@ -1,4 +1,4 @@
-#include "frame/common/storage_manager.h"
+#include "common/storage_manager.h"
 
 #include "engine/content/catalogue.h"
 #include "engine/core/application.h"

@@ -1,4 +1,4 @@
-#include "shell/load_selection.h"
+#include "shell/home/load_selection.h"
 
 #include "ads/ads_handler.h"
 #include "engine/core/application.h"
