@@ -73,7 +73,7 @@ void AddTabBar(Object& panel, PagesSelectionScreen& picker) {
 
     Object& hand = kit::AddIcon(bar, Anchors::At(Anchor::kRight, {-90, 0}, {96, 96}), "Hand").Owner();
     hand.m_Name = "SwipeHand";
-    tween::AnchoredMoveX(hand, hand, -260, 1.1f).SetEase(Ease::InOutSine).Yoyo();
+    tween::AnchoredMoveX(hand, hand, -260, 1.1f).SetEase(Ease::InOutSine).Yoyo().Ambient();
     picker.SwipeHand = hand;
 }
 
