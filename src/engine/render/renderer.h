@@ -23,6 +23,8 @@ public:
 
     /// The screen as it stands now, UI included, as a picture of `size`.
     static Bitmap CaptureScreen(Size size);
+    /// What the last frame drawn into the window left there; empty before the first.
+    static Bitmap ShownPicture();
     /// What `camera` sees, without UI, on its background colour.
     static Bitmap Render(const Camera& camera, Size size);
 
