@@ -4,6 +4,7 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/storage/limits.h"
 
 using namespace Quorlin;
 
@@ -52,7 +53,7 @@ int main(int argc, char** argv) try {
     if (shots) {
         for (const std::string& file : names) {
             const auto bytes = Files::Read(file);
-            pictures.push_back(bytes ? Bitmap::Decode(*bytes) : std::nullopt);
+            pictures.push_back(bytes ? Bitmap::Decode(*bytes, Limits::kMaxForeignSide) : std::nullopt);
             if (!pictures.back()) Log::Error("{} is no picture", file);
         }
         const auto first = std::ranges::find_if(pictures, [](const auto& picture) { return picture.has_value(); });

@@ -67,6 +67,8 @@ private:
     bool m_MobileAdsStarted = false;
     Handle<BannerAdViewer> _bannerAdViewer;
     Handle<IronSourceAdsViewer> _ironSourceAdsViewer;
+
+    void NeedParts(Parts& parts) const override { parts.Need(_interstitialAdViewer, "_interstitialAdViewer"); }
 };
 
 }  // namespace Quorlin

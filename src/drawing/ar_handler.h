@@ -37,6 +37,13 @@ private:
     Handle<Object> m_CurrLine;
     int m_SortingOrder = 0;
     bool m_shownARWarningPanel = false;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(arCamera, "arCamera")
+            .Need(m_LineManager, "m_LineManager")
+            .Need(m_ARWarningPopup, "m_ARWarningPopup")
+            .Need(m_ARWarningPanel, "m_ARWarningPanel");
+    }
 };
 
 }  // namespace Quorlin

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/render/stroke.h"
 #include "engine/storage/file_worker.h"
+#include "engine/storage/limits.h"
 #include "frame/app_data.h"
 #include "frame/save_screenshot.h"
 
@@ -16,8 +17,19 @@ TrailData TrailData::Of(const Stroke& trail) {
 }
 
 TrailData TrailData::Read(JsonValue json) {
-    return {json["prefabName"].AsString(),     json["objectPosition"].AsVec3(), json["color"].AsString(),
-            json["widthMultiplier"].AsFloat(), json["positions"].AsPoints(),    json["intensity"].AsFloat()};
+    using namespace Limits;
+    return {json["prefabName"].AsString(),
+            json["objectPosition"].AsVec3(kMaxCoordinate),
+            json["color"].AsString(),
+            json["widthMultiplier"].AsFloat(0, kMaxLineWidth),
+            json["positions"].AsPoints(kMaxCoordinate, kMaxPagePoints),
+            json["intensity"].AsFloat(0, kMaxIntensity)};
+}
+
+size_t CountPoints(const std::vector<TrailData>& trails) {
+    size_t points = 0;
+    for (const TrailData& trail : trails) points += std::max<size_t>(trail.positions.size(), 1);
+    return points;
 }
 
 void TrailData::Write(JsonWriter& json) const {
@@ -33,7 +45,8 @@ void TrailData::Write(JsonWriter& json) const {
 }
 
 StickerData StickerData::Read(JsonValue json) {
-    StickerData sticker{json["spriteName"].AsString(), json["position"].AsVec3(), json["scale"].AsVec3()};
+    StickerData sticker{json["spriteName"].AsString(), json["position"].AsVec3(Limits::kMaxCoordinate),
+                        json["scale"].AsVec3(Limits::kMaxStickerScale)};
     if (!Files::IsPlainName(sticker.spriteName)) throw BadData("a sticker's name is not a plain name");
     return sticker;
 }
@@ -68,9 +81,12 @@ Path PageFile::JsonPath() const { return Application::DataFolder() / folder / (n
 
 std::optional<SceneData> PageFile::Load() const {
     SceneData page;
-    const bool usable = ReadJsonFile(JsonPath(), [&](JsonValue root) {
+    const bool usable = ReadJsonFile(JsonPath(), Limits::kMaxPageBytes, [&](JsonValue root) {
         page.mandalaLinesData = ReadRecords<MandalaLines>(root["mandalaLinesData"]);
-        page.stickerData = ReadRecords<StickerData>(root["stickerData"]);
+        page.stickerData = ReadRecords<StickerData>(root["stickerData"].Items(Limits::kMaxStickers));
+        size_t points = 0;
+        for (const MandalaLines& group : page.mandalaLinesData) points += CountPoints(group.trailData);
+        if (points > Limits::kMaxPagePoints) throw BadData("it has too many points");
     });
     return usable ? std::optional(std::move(page)) : std::nullopt;
 }

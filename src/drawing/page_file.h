@@ -54,11 +54,19 @@ struct SceneData {
 };
 
 template <class Record>
-std::vector<Record> ReadRecords(JsonValue list) {
+std::vector<Record> ReadRecords(const std::vector<JsonValue>& items) {
     std::vector<Record> records;
-    for (const JsonValue item : list.Items()) records.push_back(Record::Read(item));
+    for (const JsonValue item : items) records.push_back(Record::Read(item));
     return records;
 }
+
+template <class Record>
+std::vector<Record> ReadRecords(JsonValue list) {
+    return ReadRecords<Record>(list.Items());
+}
+
+/// What the trails cost to keep and draw: their points, and a point for a trail without any.
+size_t CountPoints(const std::vector<TrailData>& trails);
 
 template <class Record>
 void WriteRecords(JsonWriter& json, const std::vector<Record>& records) {

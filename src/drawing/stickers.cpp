@@ -50,7 +50,7 @@ void StickerHandler::Dress(const std::string& stickerName, int number) {
     m_StickerName = stickerName;
     Owner().m_Name = fmt::format("{}_{}", stickerName, number);
     auto& picture = *Owner().Get<SpriteRenderer>();
-    picture.m_Sprite = LoadSprite("Stickers/" + stickerName);
+    picture.m_Sprite = Catalogue::Get().LoadListedSprite("Stickers/" + stickerName);
     picture.m_Sorting.order = number;
     Owner().Get<BoxCollider2D>()->m_Size = m_Frame->Get<ShapeRenderer>()->m_Size = picture.Bounds().Extent();
 }

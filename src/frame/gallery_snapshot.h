@@ -16,6 +16,12 @@ public:
 
 private:
     void HidePreview();
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_PreviewCanvasGroup, "m_PreviewCanvasGroup")
+            .Need(m_PreviewImage, "m_PreviewImage")
+            .Need(m_ScreenshotPanel, "m_ScreenshotPanel");
+    }
 };
 
 /// Saves the screen to the device's gallery: asks for the permission, hides the tools, captures, flashes and previews.
@@ -54,6 +60,14 @@ private:
     void Flash();
 
     bool m_Capturing = false;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_SaveButton, "m_SaveButton")
+            .Need(m_PermissionPanel, "m_PermissionPanel")
+            .Need(m_AllowPermission, "m_AllowPermission")
+            .Need(m_DenyPermission, "m_DenyPermission")
+            .Need(m_Shield, "m_Shield");
+    }
 };
 
 }  // namespace Quorlin

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/colliders.h"
 #include "engine/storage/json.h"
+#include "engine/storage/limits.h"
 #include "frame/brushes.h"
 
 namespace Quorlin {
@@ -22,7 +23,7 @@ LineGradient ReadGradient(JsonValue json) {
     if (!json.Has("colorKeys")) {
         // The earlier form: colours with their alpha, blended.
         for (const JsonValue key : json["keys"].Items()) {
-            const Color color = key["color"].AsColor();
+            const Color color = key["color"].AsColor(Limits::kMaxColorChannel);
             const float time = key["time"].AsFloat();
             gradient.colorKeys.push_back({color, time});
             gradient.alphaKeys.push_back({color.a, time});
@@ -30,9 +31,9 @@ LineGradient ReadGradient(JsonValue json) {
         return gradient;
     }
     for (const JsonValue key : json["colorKeys"].Items())
-        gradient.colorKeys.push_back({key["color"].AsColor(), key["time"].AsFloat()});
+        gradient.colorKeys.push_back({key["color"].AsColor(Limits::kMaxColorChannel), key["time"].AsFloat()});
     for (const JsonValue key : json["alphaKeys"].Items())
-        gradient.alphaKeys.push_back({key["alpha"].AsFloat(), key["time"].AsFloat()});
+        gradient.alphaKeys.push_back({key["alpha"].AsFloat(0, Limits::kMaxColorChannel), key["time"].AsFloat()});
     const int mode = json["mode"].AsInt();
     if (mode != 0 && mode != 1) throw BadData("a gradient has an unknown mode");
     gradient.mode = static_cast<LineGradient::Mode>(mode);
@@ -44,14 +45,16 @@ WidthCurve ReadWidth(JsonValue json) {
     for (const JsonValue key : json["keys"].Items()) {
         // The earlier form has no slopes: its lines are as wide from end to end.
         const auto slope = [&](std::string_view name) { return key.Has(name) ? key[name].AsFloat() : 0; };
-        curve.keys.push_back({key["time"].AsFloat(), key["value"].AsFloat(), slope("inTangent"), slope("outTangent")});
+        curve.keys.push_back({key["time"].AsFloat(), key["value"].AsFloat(0, Limits::kMaxLineWidth), slope("inTangent"),
+                              slope("outTangent")});
     }
     return curve;
 }
 
 Line ReadLine(JsonValue json) {
     Line line;
-    line.positions = json["positions"].AsPoints();
+    using namespace Limits;
+    line.positions = json["positions"].AsPoints(kMaxCoordinate, kMaxRecordPoints);
     if (line.positions.empty()) throw BadData("a line has no points");
     line.color = ReadGradient(json["color"]);
     line.width = ReadWidth(json["width"]);
@@ -181,8 +184,13 @@ SaveFile::SaveFile(const std::vector<Handle<LineRenderer>>& lineRenderers, const
 
 std::optional<SaveFile> SaveFile::Read(const Path& file, Counts counts) {
     SaveFile record;
-    const bool found = ReadJsonFile(file, [&](JsonValue root) {
-        for (const JsonValue line : root["lines"].Items()) record.lines.push_back(ReadLine(line));
+    const bool found = ReadJsonFile(file, Limits::kMaxRecordBytes, [&](JsonValue root) {
+        size_t points = 0;
+        for (const JsonValue line : root["lines"].Items(Limits::kMaxRecordPoints)) {
+            record.lines.push_back(ReadLine(line));
+            points += record.lines.back().positions.size();
+        }
+        if (points > Limits::kMaxRecordPoints) throw BadData("it has too many points");
         for (const JsonValue name : root["mats"].Items()) record.mats.push_back(ReadMaterialName(name));
         for (const JsonValue count : root["objNum"].Items()) record.objNum.push_back(count.AsInt());
 

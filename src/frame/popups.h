@@ -30,6 +30,13 @@ private:
 
     Handle<const Trackable> m_Asker;
     std::function<void(bool)> m_Callback;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_AppExitPopup, "m_AppExitPopup")
+            .Need(m_GameExitPopup, "m_GameExitPopup")
+            .Need(m_ExitPopup, "m_ExitPopup")
+            .Need(m_PopupText, "m_PopupText");
+    }
 };
 
 /// An activity's back button: hides the banner and asks. Yes runs `beforeLeaving` and goes to `scene` with an

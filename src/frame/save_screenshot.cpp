@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/limits.h"
 #include "frame/common/texture_scaler.h"
 
 namespace Quorlin {
@@ -50,9 +51,10 @@ bool SaveScreenshot::SaveWithData(const Path& dataFile, std::string_view data, c
 
 Sprite SaveScreenshot::Load(const std::string& folderName, const std::string& fileName) {
     const Path file = PathOf(folderName, fileName);
-    const auto bytes = Files::Read(file);
+    const auto bytes = Files::ReadStored(file, Limits::kMaxThumbnailBytes);
     if (!bytes) return nullptr;
-    if (auto picture = Bitmap::Decode(*bytes)) return Picture::FromBitmap(fileName, std::move(*picture));
+    if (auto picture = Bitmap::Decode(*bytes, Limits::kMaxThumbnailSide))
+        return Picture::FromBitmap(fileName, std::move(*picture));
     Files::SetAsideDamaged(file, "it is no picture");
     return nullptr;
 }

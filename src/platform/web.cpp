@@ -17,16 +17,6 @@ std::string_view WebResponse::ResultName() const {
     return kNames[static_cast<int>(result)];
 }
 
-std::optional<Bitmap> WebResponse::DecodePicture() {
-    if (!Ok()) return std::nullopt;
-    auto picture = Bitmap::Decode(body);
-    if (!picture) {
-        result = Result::DataProcessingError;
-        error = "not a usable picture";
-    }
-    return picture;
-}
-
 std::string WebForm::Encoded() const {
     std::string text;
     for (const auto& [name, value] : fields) {

@@ -20,8 +20,6 @@ struct WebResponse {
 
     bool Ok() const { return result == Result::Success; }
     std::string_view ResultName() const;
-    /// The PNG or JPEG that arrived. A body that is none, or is beyond `Bitmap::kMaxSide`, makes this a failure.
-    std::optional<Bitmap> DecodePicture();
 };
 
 /// The fields of a form post, in their order.

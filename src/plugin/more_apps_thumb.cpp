@@ -1,9 +1,11 @@
 #include "plugin/more_apps_thumb.h"
 
+#include "engine/content/picture_decoder.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/threads.h"
+#include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -18,6 +20,15 @@ namespace Quorlin::VantorPlugin::MoreApps {
 namespace {
 
 constexpr const char* kVersionKey = "version";
+/// The longest sides that the thumb's and the strip's pictures are kept at: the thumb is shown at most about a fifth of
+/// the screen's height, and a strip icon smaller still.
+constexpr int kThumbSide = 512, kIconSide = 256;
+
+/// A picture of the feed's, decoded and shrunk to fit within `side` on another thread.
+std::shared_ptr<const PictureDecoder::Result> DecodeForeign(std::string bytes, int side) {
+    return PictureDecoder::Decode(std::move(bytes), Limits::kMaxForeignSide,
+                                  [side](Size size) { return FitWithin(size, side); });
+}
 
 PluginManager& Host() { return *PluginManager::Instance; }
 
@@ -127,7 +138,7 @@ Routine MoreAppsThumb::IsVersionIncreased(bool& versionIncreased) {
 
 Routine MoreAppsThumb::DownloadXmlData() {
     const Path file = localMoreAppsPath / "XmlForThumbs" / ThumbFeed::kFileName;
-    if (const auto cached = Files::Read(file)) m_Feed = ThumbFeed::Parse(*cached);
+    if (const auto cached = Files::ReadStored(file, Limits::kMaxFeedBytes)) m_Feed = ThumbFeed::Parse(*cached);
     if (m_Feed) co_return;
 
     WebResponse response;
@@ -150,10 +161,12 @@ Routine MoreAppsThumb::DownloadAndDisplayThumb() {
 
     WebResponse response;
     co_await Fetch(entry->buttonDownloadLink, response);
-    if (auto picture = response.DecodePicture()) {
-        buttonThumbSprite = Picture::FromBitmap("MoreApps", std::move(*picture));
+    const auto decoded = DecodeForeign(response.Ok() ? std::move(response.body) : "", kThumbSide);
+    co_await Decoded(decoded);
+    if (decoded->picture) {
+        buttonThumbSprite = Picture::FromBitmap("MoreApps", *decoded->picture);
     } else {
-        Log::Debug("error = {}", response.error);
+        Log::Debug("error = {}", response.Ok() ? "not a usable picture" : response.error);
     }
     if (!canvas || CurrentBuildIndex() != buildIndex) co_return;
 
@@ -210,7 +223,7 @@ Routine MoreAppsThumb::DownloadAndDisplayThumbBottom() {
 
     CollectionsExtension::Shuffle(entries);
     entries.resize(std::min(entries.size(), kIcons));
-    BuildStrip(entries);
+    co_await BuildStrip(entries);
 }
 
 Routine MoreAppsThumb::DownloadSpriteBottom(std::vector<XmlContentBottom>& listed) {
@@ -219,26 +232,32 @@ Routine MoreAppsThumb::DownloadSpriteBottom(std::vector<XmlContentBottom>& liste
         if (Files::Exists(IconFile(entry))) continue;
         WebResponse response;
         co_await Fetch(entry.buttonDownloadLink, response);
-        if (!response.DecodePicture()) co_return Log::Debug("error = {}", response.error);
+        // Only its header is read here; the strip decodes it on another thread.
+        const auto claimed = response.Ok() ? Bitmap::DeclaredSize(response.body) : std::nullopt;
+        if (!claimed || std::max(claimed->x, claimed->y) > Limits::kMaxForeignSide) {
+            co_return Log::Debug("error = {}", response.Ok() ? "not a usable picture" : response.error);
+        }
         if (!Files::Write(IconFile(entry), response.body)) co_return;
     }
 }
 
-void MoreAppsThumb::BuildStrip(const std::vector<XmlContentBottom>& entries) {
+Routine MoreAppsThumb::BuildStrip(std::vector<XmlContentBottom> entries) {
     std::vector<StripIcon> icons;
     for (const XmlContentBottom& entry : entries) {
         Sprite sprite;
-        if (const auto bytes = Files::Read(IconFile(entry))) {
-            auto picture = Bitmap::Decode(*bytes);
-            if (!picture) {
+        if (auto bytes = Files::ReadStored(IconFile(entry), Limits::kMaxForeignPictureBytes)) {
+            const auto decoded = DecodeForeign(std::move(*bytes), kIconSide);
+            co_await Decoded(decoded);
+            if (!decoded->picture) {
                 // Left in the cache, it would hide the strip until the feed's next version.
                 Files::Remove(IconFile(entry));
-                return Log::Debug("error = {} is no picture", IconFile(entry).string());
+                co_return Log::Debug("error = {} is no picture", IconFile(entry).string());
             }
-            sprite = Picture::FromBitmap(LastSegment(entry.buttonDownloadLink), std::move(*picture));
+            sprite = Picture::FromBitmap(LastSegment(entry.buttonDownloadLink), *decoded->picture);
         }
         icons.push_back({sprite, [url = entry.buttonClickLink] { MoreAppsBottomClicked(url); }});
     }
+    if (!canvas || CurrentBuildIndex() != kStripScene) co_return;
     if (m_Strip) m_Strip->DestroyNow();
     m_Strip = AddMoreAppsStrip(*canvas, icons);
 }

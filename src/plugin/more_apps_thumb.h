@@ -53,7 +53,7 @@ private:
 
     Routine DownloadAndDisplayThumbBottom();
     Routine DownloadSpriteBottom(std::vector<XmlContentBottom>& listed);
-    void BuildStrip(const std::vector<XmlContentBottom>& entries);
+    Routine BuildStrip(std::vector<XmlContentBottom> entries);
     Path IconFile(const XmlContentBottom& entry) const;
     static void MoreAppsBottomClicked(const std::string& url);
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/application.h"
+#include "engine/storage/limits.h"
 #include "platform/network.h"
 #include "plugin/plugin_manager.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 WebResponse ReadLocal(const Path& file) {
     WebResponse response;
-    if (auto bytes = Files::Read(file)) {
+    if (auto bytes = Files::ReadStored(file, Limits::kMaxFeedBytes)) {
         response.result = WebResponse::Result::Success;
         response.body = std::move(*bytes);
     }

@@ -47,6 +47,28 @@ private:
     Routine Install();
 
     Job m_Install;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_BlankColoringPagePanel, "m_BlankColoringPagePanel")
+            .Need(m_ColoringPagePanel, "m_ColoringPagePanel")
+            .Need(m_MagicalColoringPagePanel, "m_MagicalColoringPagePanel")
+            .Need(m_DrawAndDrivePanel, "m_DrawAndDrivePanel")
+            .Need(m_VozizoviPanel, "m_VozizoviPanel")
+            .Need(m_TrailPanel, "m_TrailPanel")
+            .Need(m_SpiralMandalaPanel, "m_SpiralMandalaPanel")
+            .Need(m_Balloonsplat, "m_Balloonsplat")
+            .Need(m_ARPanel, "m_ARPanel")
+            .Need(m_WiggelLine, "m_WiggelLine")
+            .Need(m_Dottedline, "m_Dottedline")
+            .Need(m_GridMultiPanel, "m_GridMultiPanel")
+            .Need(m_BackButton, "m_BackButton")
+            .Need(m_ARInstallPermissionPanel, "m_ARInstallPermissionPanel")
+            .Need(m_ARInstallPermissionPopup, "m_ARInstallPermissionPopup")
+            .Need(m_ARPleaseWaitPanel, "m_ARPleaseWaitPanel")
+            .Need(m_ARYesButton, "m_ARYesButton")
+            .Need(m_ARNoButton, "m_ARNoButton")
+            .Need(panel, "panel");
+    }
 };
 
 /// A chooser tile for an extra activity, which is neither counted nor reported.

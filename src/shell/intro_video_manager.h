@@ -19,6 +19,10 @@ private:
     void OnDisable() override;
     Routine OfferSkip();
     void ShowSkipButton() { m_SkipButton->SetActive(true); }
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_SkipButton, "m_SkipButton").Need(m_IntroVideo, "m_IntroVideo");
+    }
 };
 
 }  // namespace Quorlin

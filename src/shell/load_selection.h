@@ -30,6 +30,10 @@ private:
     Routine CheckArAvailability();
     void LoadScene();
     void AskParentalQuestion();
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(Rate_Us_Button, "Rate_Us_Button").Need(moreAppsPanel, "moreAppsPanel").Need(panel, "panel");
+    }
 };
 
 }  // namespace Quorlin

@@ -34,6 +34,8 @@ private:
     int m_number1 = 0;
     int m_number2 = 0;
     int m_ans = 0;
+
+    void NeedParts(Parts& parts) const override { parts.Need(wrongSoundSrc, "wrongSoundSrc").Need(m_text, "m_text"); }
 };
 
 }  // namespace Quorlin

@@ -31,6 +31,10 @@ private:
     void Close();
 
     std::function<void(bool)> m_Callback;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_RatePopup, "m_RatePopup").Need(m_PopupText, "m_PopupText");
+    }
 };
 
 }  // namespace Quorlin

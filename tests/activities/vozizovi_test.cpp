@@ -98,7 +98,8 @@ TEST_F(VozizoviTest, TheReplayShowsOneFigureAfterAnotherAndTakesNoStrokes) {
 
 TEST_F(VozizoviTest, TheThumbnailShowsTheCurvesAlsoFromTheLineMode) {
     Script(kOpen + kStroke + "tap Mode\n" + kLeave);
-    Bitmap thumbnail = *Bitmap::Decode(*Files::Read(SaveScreenshot::PathOf("Category_Vozizovi", "VozizoviPage 1")));
+    Bitmap thumbnail =
+        *Bitmap::Decode(*Files::Read(SaveScreenshot::PathOf("Category_Vozizovi", "VozizoviPage 1")), Bitmap::kMaxSide);
     EXPECT_GT(std::ranges::count(thumbnail.Pixels(), 255, &Rgba::a), 1000);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "frame/save_screenshot.h"
 #include "support/app_test_fixture.h"
+#include "support/hostile_files.h"
 
 namespace Quorlin {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(GameSceneTest, APageLooksTheSameInTheNextRunAndItsFilesHaveTheirForm) {
                                 "positions", "intensity"));
         EXPECT_THAT(root["stickerData"].Items().at(0).Keys(), ElementsAre("spriteName", "position", "scale"));
     });
-    const Bitmap thumbnail = *Bitmap::Decode(*Files::Read(ThumbnailPath()));
+    const Bitmap thumbnail = *Bitmap::Decode(*Files::Read(ThumbnailPath()), Bitmap::kMaxSide);
     EXPECT_EQ(thumbnail.Dimensions(), Size(512, 512));
     EXPECT_EQ(thumbnail.At(500, 500).a, 0);
     // The first stroke's second point, seen through the thumbnail's offset.
@@ -174,30 +175,57 @@ TEST_F(GameSceneTest, StickersAloneAreSavedAnEmptyPageKeepsItsFileAndResetDelete
 TEST_F(GameSceneTest, ADamagedPageIsSetAsideAndTheSceneWorks) {
     Script(kOpenBlank + kStroke + "tap StickerTool\ntap Sticker 1\n" + kSave);
     const std::string good = *Files::Read(JsonPath());
-    const std::vector<std::string> damaged{
-        "",
-        good.substr(0, good.size() / 2),
-        std::string(200'000, '['),
-        ReplaceAll(good, "\"Rainbow\"", "\"Mauve\""),
-        ReplaceAll(good, "\"Rainbow\"", "\"../Gradient\""),
-        ReplaceAll(good, "\"Star\"", "\"../../Star\""),
-        ReplaceAll(good, "\"widthMultiplier\": 0.4", "\"widthMultiplier\": 1e60"),
-        ReplaceAll(good, "\"widthMultiplier\": 0.4", "\"widthMultiplier\": \"wide\""),
-        R"({"mandalaLinesData": [{"parentName": "Lines_0", "trailData": []}], "stickerData": []})",
-    };
-    for (const std::string& text : damaged) {
-        WriteFile(JsonPath(), text);
+    std::string stickers = R"("stickerData": [)";
+    for (int i = 0; i <= StickerBoard::kMaxStickers; ++i) {
+        stickers +=
+            R"({"spriteName": "Star", "position": {"x": 0, "y": 0, "z": 0}, "scale": {"x": 1, "y": 1, "z": 1}},)";
+    }
+    stickers.back() = ']';
+    std::vector<HostileFile> cases = HostileFiles(good);
+    for (const auto& [name, text] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"empty", ""},
+             {"cut", good.substr(0, good.size() / 2)},
+             {"deep nesting", std::string(200'000, '[')},
+             {"unknown colour", ReplaceAll(good, "\"Rainbow\"", "\"Mauve\"")},
+             {"colour path", ReplaceAll(good, "\"Rainbow\"", "\"../Gradient\"")},
+             {"sticker path", ReplaceAll(good, "\"Star\"", "\"../../Star\"")},
+             {"huge number", ReplaceAll(good, "\"widthMultiplier\": 0.4", "\"widthMultiplier\": 1e60")},
+             {"wide", ReplaceAll(good, "\"widthMultiplier\": 0.4", "\"widthMultiplier\": 500")},
+             {"text width", ReplaceAll(good, "\"widthMultiplier\": 0.4", "\"widthMultiplier\": \"wide\"")},
+             {"far sticker",
+              ReplaceAll(good, "\"position\": {\n\t\t\t\t\"x\": 0", "\"position\": {\n\t\t\t\t\"x\": 1e9")},
+             {"giant sticker",
+              ReplaceAll(good, "\"scale\": {\n\t\t\t\t\"x\": 0.5", "\"scale\": {\n\t\t\t\t\"x\": 1e6")},
+             {"too many stickers", good.substr(0, good.find("\"stickerData\"")) + stickers + "}"},
+             {"no trails", R"({"mandalaLinesData": [{"parentName": "Lines_0", "trailData": []}], "stickerData": []})"},
+         }) {
+        cases.push_back(HostileText(name, text));
+    }
+    for (const HostileFile& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        hostile.place(JsonPath());
         Script(kOpenBlank + kStroke);
         EXPECT_TRUE(TookProblem("is damaged"));
         EXPECT_EQ(The<Page>().GroupCount(), 1);
     }
-    EXPECT_EQ(std::ranges::count(FilesIn(JsonPath().parent_path()), ".damaged", &Path::extension), std::ssize(damaged));
+    EXPECT_EQ(SetAsideIn(JsonPath().parent_path()), cases.size());
+}
 
-    WriteFile(ThumbnailPath(), "no picture");
-    EXPECT_FALSE(SaveScreenshot::GetInstance().Load("Category_Blank", "BlankPage 1"));
-    EXPECT_TRUE(TookProblem("it is no picture"));
-    WriteFile(ThumbnailPath(), Bitmap({30, 20}).EncodePng());
-    EXPECT_EQ(SaveScreenshot::GetInstance().Load("Category_Blank", "BlankPage 1")->PixelSize(), Vec2(30, 20));
+TEST_F(GameSceneTest, AThumbnailThatIsNoUsablePictureIsSetAside) {
+    Script(kOpenBlank + kStroke + kSave);
+    std::vector<HostileFile> cases = HostileFiles();
+    cases.push_back(HostileText("no picture", "no picture"));
+    cases.push_back(HostileText("claims 8192 x 8192", ClaimingPng({8192, 8192})));
+    cases.push_back(HostileText("larger than a thumbnail", Bitmap({513, 4}).EncodePng()));
+    for (const HostileFile& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        hostile.place(ThumbnailPath());
+        EXPECT_FALSE(SaveScreenshot::GetInstance().Load("Category_Blank", "BlankPage 1"));
+        EXPECT_TRUE(TookProblem("is damaged"));
+    }
+    EXPECT_EQ(SetAsideIn(ThumbnailPath().parent_path()), cases.size());
+    WriteFile(ThumbnailPath(), Bitmap({512, 512}).EncodePng());
+    EXPECT_EQ(SaveScreenshot::GetInstance().Load("Category_Blank", "BlankPage 1")->PixelSize(), Vec2(512, 512));
 }
 
 TEST_F(GameSceneTest, StickersAreDraggedPinchedWithinLimitsAndDeletedMostRecentlyTouchedFirst) {
@@ -265,7 +293,7 @@ TEST_F(GameSceneTest, TheGalleryAsksOnceGetsThePictureWithoutToolsAndNeverReplac
     const auto files = FilesIn(GalleryFolder());
     ASSERT_EQ(files.size(), 3u);
     EXPECT_TRUE(Files::Read(files[0]) == Files::Read(files[1]) && Files::Read(files[1]) == Files::Read(files[2]));
-    const Bitmap picture = *Bitmap::Decode(*Files::Read(files[0]));
+    const Bitmap picture = *Bitmap::Decode(*Files::Read(files[0]), Bitmap::kMaxSide);
     EXPECT_EQ(picture.Dimensions(), Size(1080, 1920));
     EXPECT_GT(BrightnessNear(picture, {700, 1200}), 250);
     EXPECT_EQ(BrightnessNear(picture, Player::ScreenPositionOf(Named("Back")), 40), 0);

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/storage/json.h"
 #include "support/app_test_fixture.h"
+#include "support/hostile_files.h"
 
 namespace Quorlin {
 namespace {
@@ -143,19 +145,48 @@ TEST_F(StorageTest, PreferencesOutlastTheRunAndAValueOfAnotherTypeCountsAsMissin
 }
 
 TEST_F(StorageTest, EveryDamagedPreferencesFileIsKeptAndTheAppStarts) {
-    const std::vector<std::string> damaged{"", R"({"Pages": 1)", "[1]", R"({"Pages": 11, "Odd": []})",
-                                           std::string(200'000, '[')};
-    for (const std::string& text : damaged) {
-        WriteFile(DataFolder() / "preferences.json", text);
+    const std::string good = R"({"Pages": 11})";
+    std::vector<HostileFile> cases = HostileFiles(good);
+    for (const std::string& text :
+         {std::string(), std::string(R"({"Pages": 1)"), std::string("[1]"), std::string(200'000, '[')}) {
+        cases.push_back(HostileText(text.substr(0, 12), text));
+    }
+    const Path file = DataFolder() / "preferences.json";
+    for (const HostileFile& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        hostile.place(file);
         Start();
         EXPECT_TRUE(TookProblem("is damaged"));
         EXPECT_FALSE(Preferences::Has("Pages"));
     }
-    std::multiset<std::string> kept;
-    for (const Path& file : FilesIn(DataFolder())) {
-        if (file.extension() == ".damaged") kept.insert(*Files::Read(file));
+    EXPECT_EQ(SetAsideIn(DataFolder()), cases.size());
+}
+
+TEST_F(StorageTest, AnUnusableValueCostsOnlyItsOwnKeyAndTheOriginalIsKept) {
+    const std::string stored = R"({"Pages": 11, "Sound": "OFF", "Odd": [], "None": null, "Yes": true})";
+    WriteFile(DataFolder() / "preferences.json", stored);
+    Start();
+    for (const char* key : {"Odd", "None", "Yes"}) {
+        EXPECT_TRUE(TookProblem(fmt::format("\"{}\" cannot be used", key)));
+        EXPECT_FALSE(Preferences::Has(key));
     }
-    EXPECT_TRUE(kept == std::multiset(damaged.begin(), damaged.end()));
+    EXPECT_TRUE(TookProblem("is damaged"));
+    EXPECT_EQ(Preferences::GetInt("Pages"), 11);
+    EXPECT_EQ(Preferences::GetString("Sound"), "OFF");
+    EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged"), stored);
+
+    Start();
+    EXPECT_EQ(Preferences::GetInt("Pages"), 11);
+    EXPECT_EQ(SetAsideIn(DataFolder()), 1u);
+}
+
+TEST_F(StorageTest, NoUnusableTextIsWritten) {
+    JsonWriter json;
+    json.Value(std::string_view("ok \xc3\xa9 \xc3\x28 \xed\xa0\x80 \xf4\x90\x80\x80 \xe2\x82"));
+    EXPECT_EQ(json.Text(),
+              "\"ok \xc3\xa9 \xef\xbf\xbd( \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd "
+              "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd "
+              "\xef\xbf\xbd\xef\xbf\xbd\"");
 }
 
 }  // namespace

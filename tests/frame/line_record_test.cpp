@@ -4,6 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "frame/brushes.h"
 #include "support/app_test_fixture.h"
+#include "support/hostile_files.h"
 
 namespace Quorlin {
 namespace {
@@ -63,18 +64,29 @@ TEST_F(LineRecordTest, UnusableFilesAreSetAside) {
         {R"(["FD0000"])", "[]"},
         {R"({"x":1,"y":2,"z":3})", ""},
         {"0.5", "-0.5"},
+        {"0.5", "500"},
+        {R"("x":1)", R"("x":1e9)"},
+        {R"("keys":[])", R"("keys":[{"time":0,"color":{"r":1e6,"g":0,"b":0,"a":1}}])"},
         {R"(["FD0000"])", R"(["../FD0000"])"},
         {"FD0000 copy", "/etc/FD0000"},
     };
-    size_t setAside = 0;
+    std::vector<HostileFile> cases = HostileFiles(kOneLine);
     for (const auto& [sound, damaged] : damages) {
-        SCOPED_TRACE(std::string(sound) + " as " + damaged);
-        WriteFile(m_File, ReplaceAll(kOneLine, sound, damaged));
+        cases.push_back(HostileText(std::string(sound) + " as " + damaged, ReplaceAll(kOneLine, sound, damaged)));
+    }
+    cases.push_back(HostileText("deep nesting", std::string(200'000, '[')));
+    std::string points;
+    for (int i = 0; i <= 250'000; ++i) points += R"({"x":1,"y":2,"z":3},)";
+    points.pop_back();
+    cases.push_back(HostileText("too many points", ReplaceAll(kOneLine, R"({"x":1,"y":2,"z":3})", points)));
+
+    size_t setAside = 0;
+    for (const HostileFile& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        hostile.place(m_File);
         EXPECT_FALSE(SaveFile::Read(m_File, SaveFile::Counts::Required));
         EXPECT_TRUE(TookProblem("lines.txt"));
-        EXPECT_EQ(std::ranges::count_if(FilesIn(DataFolder()),
-                                        [](const Path& file) { return Contains(file.string(), ".damaged"); }),
-                  ++setAside);
+        EXPECT_EQ(SetAsideIn(DataFolder()), ++setAside);
     }
 }
 

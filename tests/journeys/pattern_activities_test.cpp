@@ -24,7 +24,7 @@ TEST_P(PatternJourney, IsPlayedSavedToTheGalleryAndLeft) {
     Script("tap Save\nwait 0.6\ntap Allow\nwait 5");
     const auto pictures = FilesIn(GalleryFolder());
     ASSERT_EQ(pictures.size(), 1u);
-    const Bitmap picture = *Bitmap::Decode(*Files::Read(pictures[0]));
+    const Bitmap picture = *Bitmap::Decode(*Files::Read(pictures[0]), Bitmap::kMaxSide);
     EXPECT_GT(BrightnessNear(picture, {700, 1130}, 140), 200);
     EXPECT_EQ(BrightnessNear(picture, {95, 1790}, 40), 0) << "the back button is in the picture";
     EXPECT_EQ(BrightnessNear(picture, save, 30), 0) << "the press on Save drew";
@@ -41,7 +41,7 @@ TEST_F(AppTest, AFreeLinePictureHoldsOnlyTheStroke) {
         Script(scene == "Linescene" ? "tap Save\nwait 0.6\ntap Allow\nwait 5" : "tap Save\nwait 5");
         const auto pictures = FilesIn(GalleryFolder());
         ASSERT_EQ(pictures.size(), 1u);
-        const Bitmap picture = *Bitmap::Decode(*Files::Read(pictures[0]));
+        const Bitmap picture = *Bitmap::Decode(*Files::Read(pictures[0]), Bitmap::kMaxSide);
         int stray = 0, stroke = 0;
         for (int y = 0; y < picture.Height(); ++y) {
             for (int x = 0; x < picture.Width(); ++x) {

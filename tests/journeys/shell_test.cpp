@@ -139,6 +139,7 @@ TEST_F(ShellJourney, AnyListShowsWithinASecondAndBackWorksWhileItFills) {
     const auto most = framesToOpen(std::numeric_limits<int>::max());
     RecordProperty("frames_to_open_most", std::to_string(most));
     EXPECT_LE(most, ten + 60);
+    EXPECT_TRUE(TookProblem("cannot be shown")) << "a count beyond any child's counts as missing";
     Go("Back", AppData::CategorySelectionScreen);
 }
 

@@ -87,6 +87,24 @@ TEST_F(DriveTest, ADamagedFileIsSetAsideAndTheBodyOpensEmpty) {
     EXPECT_TRUE(Files::Exists(File().string() + ".damaged"));
 }
 
+TEST_F(DriveTest, ALineBesideTheBodyIsDamageAndTheCarDrivesWithout) {
+    OpenDesign();
+    Script("stroke 500 960 600 960\ntap Back\nwait 1");
+    const std::string drawn = *Files::Read(File());
+    std::string beside;
+    for (int i = 0; i < 20'000; ++i)
+        beside += fmt::format(R"({{"x":{},"y":{},"z":0}},)", i % 400 / 100.0 - 2, 3 + i % 2);
+    beside.pop_back();
+    const size_t points = drawn.find(R"("positions":[)") + 13;
+    WriteFile(File(), drawn.substr(0, points) + beside + "," + drawn.substr(points));
+    Handler::savedLinePos.clear();
+    OpenDesign();
+    Script("tap Drive\nuntil DrawAndDriveLevelScreen");
+    EXPECT_TRUE(TookProblem("a line lies beside the body"));
+    EXPECT_EQ(Body().ChildCount(), 0);
+    EXPECT_TRUE(Files::Exists(File().string() + ".damaged"));
+}
+
 TEST_F(DriveTest, ALineWithoutASavedPlaceKeepsItsOwn) {
     OpenDesign();
     Script("stroke 500 960 600 960\nstroke 500 900 600 900\ntap Drive");

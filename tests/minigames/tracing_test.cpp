@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "minigames/tracing/game_scene_controller.h"
 #include "support/app_test_fixture.h"
+#include "support/hostile_files.h"
 
 namespace Quorlin {
 namespace {
@@ -54,14 +55,24 @@ TEST_F(TracingTest, SixStickersFitAndTheTrashTakesTheNewest) {
 
 TEST_F(TracingTest, TheGalleryPictureHasTheFrameButNotThePatternAndAnUnknownTrailIsDamage) {
     Script(kOpen + kTrace + "tap Save\ntap Allow\ntap Save\nwait 3\ntap Back\n" + kLeft);
-    const Bitmap picture = *Bitmap::Decode(*Files::Read(FilesIn(GalleryFolder()).at(0)));
+    const Bitmap picture = *Bitmap::Decode(*Files::Read(FilesIn(GalleryFolder()).at(0)), Bitmap::kMaxSide);
     EXPECT_GT(BrightnessNear(picture, {45, 960}), 250);
     EXPECT_EQ(BrightnessNear(picture, {540, 800}, 150), 0);
 
-    WriteFile(TrailsData::FilePath(), ReplaceAll(*Files::Read(TrailsData::FilePath()), "Color_19", "Color_99"));
-    Script(kOpen);
-    EXPECT_TRUE(TookProblem("unknown trail"));
-    EXPECT_TRUE(Trails().empty());
+    const std::string good = *Files::Read(TrailsData::FilePath());
+    std::vector<HostileFile> cases = HostileFiles(good);
+    cases.push_back(HostileText("unknown trail", ReplaceAll(good, "Color_19", "Color_99")));
+    cases.push_back(HostileText("wide", ReplaceAll(good, R"("widthMultiplier":)", R"("widthMultiplier":500,"x":)")));
+    cases.push_back(HostileText("far", ReplaceAll(good, R"("positions":[{"x":)", R"("positions":[{"x":1e9,"w":)")));
+    cases.push_back(HostileText("deep nesting", std::string(200'000, '[')));
+    for (const HostileFile& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        hostile.place(TrailsData::FilePath());
+        Script(kOpen);
+        EXPECT_TRUE(TookProblem("is damaged"));
+        EXPECT_TRUE(Trails().empty());
+    }
+    EXPECT_EQ(SetAsideIn(TrailsData::FilePath().parent_path()), cases.size());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "plugin/crosspromo/more_app_popups.h"
 #include "plugin/crosspromo/more_apps_panel.h"
 #include "plugin/crosspromo/moreapps_handler.h"
+#include "support/hostile_files.h"
 #include "support/plugin_fixture.h"
 
 namespace Quorlin {
@@ -78,7 +79,8 @@ TEST_F(MoreAppsFeedTest, AnUnfinishedDownloadShowsNothingAndIsRepeatedAtTheNextS
 TEST_F(MoreAppsFeedTest, HostileFeedsShowNothingAndLeaveNoPicture) {
     const Path secret = DataFolder() / "secret.png";
     ASSERT_TRUE(Files::Write(secret, Png({4, 4}, kRed)));
-    server.Serve("/wide.png", Png({Bitmap::kMaxSide + 1, 1}, kRed));
+    server.Serve("/wide.png", Png({Limits::kMaxForeignSide + 1, 1}, kRed));
+    server.Serve("/claims.png", ClaimingPng({8192, 8192}));
     server.Serve("/page.png", "<html>");
     server.Redirect("/local.png", "file://" + secret.string());
     for (const char* path : {"/", "/x/..", "/..\\up.png", "/a\nb.png", "/Quorlin_Android.json"}) {
@@ -98,6 +100,7 @@ TEST_F(MoreAppsFeedTest, HostileFeedsShowNothingAndLeaveNoPicture) {
                                  Entry(R"(/a\nb.png)"),
                                  Entry("/Quorlin_Android.json"),
                                  Entry("/wide.png"),
+                                 Entry("/claims.png"),
                                  Entry("/page.png"),
                                  Entry("/local.png"),
                                  R"({"imageLink": "file://)" + secret.string() + R"("})"};

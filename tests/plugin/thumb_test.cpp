@@ -1,4 +1,5 @@
 #include "engine/storage/preferences.h"
+#include "support/hostile_files.h"
 #include "support/plugin_fixture.h"
 
 namespace Quorlin {
@@ -91,6 +92,28 @@ TEST_F(ThumbTest, UnusableFeedsShowNothingAndAreNotCached) {
     Publish("1", Img("1"));
     Launch();
     EXPECT_TRUE(World::Find("MoreApps")) << "a mended feed needs no new version";
+}
+
+TEST_F(ThumbTest, ADamagedCacheIsSetAsideAndFetchedAgain) {
+    Publish("1", Img("1") + Icons({"a.png", "b.png", "c.png"}));
+    Launch();
+    const Path feed = DataFolder() / "MoreApps/XmlForThumbs/moreApps.xml";
+    const Path icon = DataFolder() / "MoreApps/Thumbs/a.png";
+    size_t setAside = 0;
+    for (const HostileFile& hostile : HostileFiles()) {
+        SCOPED_TRACE(hostile.name);
+        hostile.place(feed);
+        Launch();
+        EXPECT_TRUE(TookProblem("is damaged"));
+        EXPECT_THAT(server.TakePaths(), testing::Contains(kFeed));
+        EXPECT_TRUE(World::Find("MoreApps") && World::Find("MoreApps")->Get<Image>()->IsEnabled());
+        EXPECT_EQ(SetAsideIn(feed.parent_path()), ++setAside);
+
+        hostile.place(icon);
+        Launch();
+        EXPECT_TRUE(TookProblem("is damaged"));
+        EXPECT_EQ(StripIcons(), 3);
+    }
 }
 
 TEST_F(ThumbTest, EntriesTakeTurnsByPriority) {

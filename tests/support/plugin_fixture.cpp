@@ -82,7 +82,10 @@ void PluginTest::RunUntilShown(std::string_view name) {
 void PluginTest::Settle() {
     constexpr int kQuietFrames = 4;
     int quiet = 0;
-    RunUntil([&] { return (quiet = Web::Get().InFlight() > 0 ? 0 : quiet + 1) > kQuietFrames; });
+    RunUntil([&] {
+        const bool busy = Web::Get().InFlight() > 0 || PictureDecoder::InFlight() > 0;
+        return (quiet = busy ? 0 : quiet + 1) > kQuietFrames;
+    });
 }
 
 void PluginTest::Tap(std::string_view name) {

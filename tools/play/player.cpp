@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/content/picture_decoder.h"
 #include "engine/core/text.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
@@ -72,7 +73,7 @@ void Player::Until(const std::string& scene, float patience) {
 }
 
 void Player::Settle() {
-    for (Frame(); Web::Get().InFlight() > 0; Frame()) {
+    for (Frame(); Web::Get().InFlight() > 0 || PictureDecoder::InFlight() > 0; Frame()) {
         std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
     }
 }

@@ -35,6 +35,10 @@ private:
 
     Handle<LineRenderer> lineRenderer;
     Color newSelectedColor = kWhite;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_TopPanel, "m_TopPanel").Need(lineStorage, "lineStorage");
+    }
 };
 
 class WiggelDraw : public LineDraw {

@@ -37,6 +37,8 @@ private:
 
     int i, j;
     int gridNo = DrawPosition::kNoCell;
+
+    void NeedParts(Parts& parts) const override { parts.Need(lineStorage, "lineStorage"); }
 };
 
 /// One line, which ignores the smallest moves. Its dots come from the template.

@@ -38,6 +38,10 @@ private:
     void Furnish(int i, int j) const;
 
     static inline const ResetEachRun kReset{screenSection, unitSectionSize};
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(border, "border").Need(border01, "border01").Need(border20, "border20").Need(panel, "panel");
+    }
 };
 
 /// Cells are numbered from 1 as in a grid three wide, so this screen's are 1, 2, 4 and 5.

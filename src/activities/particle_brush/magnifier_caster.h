@@ -41,6 +41,8 @@ private:
     void MagniFierCoroutine() const;
 
     static inline const ResetEachRun kReset{OnColorPlateSelcted};
+
+    void NeedParts(Parts& parts) const override { parts.Need(m_TopPanel, "m_TopPanel").Need(m_Plates, "m_Plates"); }
 };
 
 }  // namespace Quorlin

@@ -39,6 +39,10 @@ private:
     /// Settled effects whose last sparkles are still on their way.
     std::vector<Handle<Object>> m_Fading;
     Handle<BakedPicture> m_Settled;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(_spawnedObjectsParent, "_spawnedObjectsParent").Need(rect1, "rect1").Need(scrollRect, "scrollRect");
+    }
 };
 
 }  // namespace Quorlin

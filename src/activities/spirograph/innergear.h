@@ -51,6 +51,15 @@ private:
     /// Where the finger left the gear; the line takes up again from there.
     std::optional<Vec2> exitPoint;
     bool isDragging = false, isMouseDown = false, isMouseEnter = false;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(pobject, "pobject")
+            .Need(og, "og")
+            .Need(innerRadiusSlider, "innerRadiusSlider")
+            .Need(outerRadiusSlider, "outerRadiusSlider")
+            .Need(percentageSlider, "percentageSlider")
+            .Need(AllLines, "AllLines");
+    }
 };
 
 }  // namespace Quorlin

@@ -38,6 +38,10 @@ private:
     }
 
     bool curvemode = true;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(buttonText, "buttonText").Need(m_ButtonIcon, "m_ButtonIcon").Need(m_TopPanel, "m_TopPanel");
+    }
 };
 
 }  // namespace Quorlin

@@ -23,6 +23,8 @@ private:
     int boxNum = 0;
     std::optional<Vec2> startpos;  ///< Of a press on the drawing area that is still held.
     Job m_Building;
+
+    void NeedParts(Parts& parts) const override { parts.Need(AllBoxes, "AllBoxes"); }
 };
 
 }  // namespace Quorlin

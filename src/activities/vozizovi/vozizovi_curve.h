@@ -67,6 +67,14 @@ private:
     Handle<LineRenderer> lineRender;
     bool lineCreationStarted = false;
     Job m_Replay;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(AllBoxes, "AllBoxes")
+            .Need(m_TickButton, "m_TickButton")
+            .Need(m_TopPanel, "m_TopPanel")
+            .Need(m_Bars, "m_Bars")
+            .Need(m_ScreenShotCamera, "m_ScreenShotCamera");
+    }
 };
 
 }  // namespace Quorlin

@@ -61,6 +61,8 @@ private:
     void Start() override;
 
     Handle<UndoRedoManager> undoMang;
+
+    void NeedParts(Parts& parts) const override { parts.Need(DiscObj, "DiscObj"); }
 };
 
 }  // namespace Quorlin::Mandala::Spiral

@@ -28,8 +28,9 @@ std::string PngChunk(const std::string& typeAndData) {
     return FourBytes(typeAndData.size() - 4) + typeAndData + FourBytes(checksum);
 }
 
-/// The size that a PNG or JPEG claims, read without decoding it: a small file can claim gigabytes.
-std::optional<Size> DeclaredSize(std::string_view bytes) {
+}  // namespace
+
+std::optional<Size> Bitmap::DeclaredSize(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG") && bytes.size() >= 24) {
         return Size{BigEndian(bytes.substr(16, 4)), BigEndian(bytes.substr(20, 4))};
     }
@@ -41,6 +42,8 @@ std::optional<Size> DeclaredSize(std::string_view bytes) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 /// The mean of the source pixels under a tent of `reach` around `center`.
 Vec4 TentSample(const Bitmap& source, Vec2 center, Vec2 reach) {
@@ -76,9 +79,10 @@ SurfacePointer SurfaceOver(const Bitmap& bitmap) {
                                                              SDL_PIXELFORMAT_RGBA32));
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
     const auto size = DeclaredSize(bytes);
-    if (!size || std::min(size->x, size->y) <= 0 || std::max(size->x, size->y) > kMaxSide) return std::nullopt;
+    const int bound = std::min(maxSide, kMaxSide);
+    if (!size || std::min(size->x, size->y) <= 0 || std::max(size->x, size->y) > bound) return std::nullopt;
     return TakeSurface(IMG_Load_RW(Open(bytes), 1));
 }
 

@@ -17,11 +17,16 @@ public:
     /// No picture is decoded or made with a longer side.
     static constexpr int kMaxSide = 8192;
 
+    /// The size that a PNG or JPEG claims, read from its header without decoding it: a small file can claim
+    /// gigabytes.
+    static std::optional<Size> DeclaredSize(std::string_view bytes);
+
     Bitmap() = default;
     explicit Bitmap(Size size, Rgba fill = {}) : m_Size(size), m_Pixels(static_cast<size_t>(size.x) * size.y, fill) {}
 
-    /// Reads a PNG or JPEG; none for anything else, or for a picture beyond `kMaxSide`.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Reads a PNG or JPEG; none for anything else, or for a picture whose header claims a side longer than `maxSide`
+    /// (which is at most `kMaxSide`).
+    static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide);
     /// Draws an SVG to fit `size`, or at its own size when that is (0, 0).
     static std::optional<Bitmap> FromSvg(std::string_view svg, Size size = {0, 0});
     std::string EncodePng() const;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/storage/limits.h"
 
 namespace Quorlin {
 namespace {
@@ -17,8 +18,8 @@ const std::map<std::string, Picture::Finish> kPictureFinishes{
 bool Catalogue::Entry::IsPicture() const { return kPictureFinishes.contains(finish); }
 
 Catalogue::Catalogue(const Path& folder) : m_Folder(folder) {
-    const Path file = folder / "catalogue.txt";
-    const auto text = Files::Read(file);
+    const Path file = File();
+    const auto text = Files::Read(file, Limits::kMaxCatalogueBytes);
     if (!text) throw std::runtime_error("the content catalogue " + file.string() + " is missing");
 
     int number = 0;
@@ -52,10 +53,18 @@ std::vector<std::string> Catalogue::AddressesLabelled(std::string_view label) co
 }
 
 Sprite Catalogue::LoadSprite(std::string_view address) {
+    if (!Find(address)) {
+        throw MissingContent(fmt::format("The content catalogue {} has no address \"{}\"", File().string(), address));
+    }
+    return LoadListedSprite(address);
+}
+
+Sprite Catalogue::LoadListedSprite(std::string_view address) {
     const Entry* entry = Find(address);
     Sprite sprite = m_Loaded[entry].lock();
     if (!sprite && entry && entry->IsPicture()) {
-        sprite = Picture::FromSvg(Split(address, '/').back(), Files::Read(entry->file).value_or(""),
+        sprite = Picture::FromSvg(Split(address, '/').back(),
+                                  Files::Read(entry->file, Limits::kMaxContentBytes).value_or(""),
                                   kPictureFinishes.at(entry->finish));
         m_Loaded[entry] = sprite;
     }
@@ -65,7 +74,7 @@ Sprite Catalogue::LoadSprite(std::string_view address) {
 
 std::optional<std::string> Catalogue::LoadText(std::string_view address) const {
     const Entry* entry = Find(address);
-    return entry && entry->finish == "text" ? Files::Read(entry->file) : std::nullopt;
+    return entry && entry->finish == "text" ? Files::Read(entry->file, Limits::kMaxContentBytes) : std::nullopt;
 }
 
 }  // namespace Quorlin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace Quorlin {
 
 /// The content that comes with the app, by address and by label. Only listed files can be reached through it, so an
 /// address from a saved file can never lead elsewhere.
+/// Content that the app needs and does not find, which it cannot go on without.
+struct MissingContent : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Catalogue : public Service<Catalogue> {
 public:
     struct Entry {
@@ -32,8 +38,12 @@ public:
     std::vector<std::string> AddressesLabelled(std::string_view label) const;
 
     /// The picture, named after the last part of its address and shared while anyone holds it. Null, with an error in
-    /// the log, when there is none.
+    /// the log, when its file is no picture. An address that the catalogue does not list throws `MissingContent`:
+    /// the app's own addresses are all listed, so the catalogue is cut or damaged.
     Sprite LoadSprite(std::string_view address);
+    /// Like `LoadSprite`, for an address read from a stored file: null, with an error in the log, when it is not
+    /// listed.
+    Sprite LoadListedSprite(std::string_view address);
     /// The bytes of an entry whose finish is "text".
     std::optional<std::string> LoadText(std::string_view address) const;
 
@@ -41,6 +51,8 @@ public:
     Path StreamingFolder() const { return m_Folder / "streaming"; }
 
 private:
+    Path File() const { return m_Folder / "catalogue.txt"; }
+
     Path m_Folder;
     std::vector<Entry> m_Entries;
     std::map<const Entry*, std::weak_ptr<const Picture>> m_Loaded;

@@ -22,6 +22,8 @@ std::string_view Trim(std::string_view text, std::string_view blanks = " \t\r\n"
 /// Of the ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view piece, std::string_view replacement);
+/// The text with every byte that does not belong to a well-formed UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
 /// A type's name as it is written in the code, without the project's namespace.
 std::string TypeName(const std::type_info& type);
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/catalogue.h"
 #include "engine/core/time.h"
+#include "engine/storage/limits.h"
 
 namespace Quorlin {
 
@@ -13,7 +14,7 @@ void VideoPlayer::Play() {
 
 bool VideoPlayer::Prepare() {
     const Catalogue::Entry* entry = Catalogue::Get().Find(m_Clip);
-    const auto bytes = entry ? Files::Read(entry->file) : std::nullopt;
+    const auto bytes = entry ? Files::Read(entry->file, Limits::kMaxContentBytes) : std::nullopt;
     m_Decoder = bytes ? VideoDecoder::Open(*bytes) : nullptr;
     if (!m_Decoder) return false;
     m_Sprite = m_Frame = Picture::FromBitmap(m_Clip, Bitmap(m_Decoder->Dimensions()));

@@ -121,6 +121,37 @@ std::vector<Path> List(const Path& folder, bool folders) {
     return paths;
 }
 
+/// The whole of an open file, when it is a regular file of at most `limit` bytes.
+ReadResult ReadOpen(int descriptor, const Path& file, size_t limit) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        Log::Error("Cannot read {}: {}", file.string(), std::strerror(errno));
+        return {};
+    }
+    if (!S_ISREG(status.st_mode)) return {.damage = "it is not a file"};
+    if (static_cast<uintmax_t>(status.st_size) > limit) return {.damage = fmt::format("it is over {} bytes", limit)};
+    std::string bytes;
+    try {
+        bytes.resize(status.st_size);
+    } catch (const std::bad_alloc&) {
+        Log::Error("Cannot read {}: there is not enough memory", file.string());
+        return {};
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count == 0) break;  // It shrank while it was read.
+        if (count > 0) {
+            done += count;
+        } else if (errno != EINTR) {
+            Log::Error("Cannot read {}: {}", file.string(), std::strerror(errno));
+            return {};
+        }
+    }
+    bytes.resize(done);
+    return {.bytes = std::move(bytes)};
+}
+
 /// The second names under which pairs keep their earlier data: those that a killed save left behind, old enough that
 /// no live save can still need them. A link's change time is that of the linking.
 void RemoveStaleEarlierNames(const Path& folder) {
@@ -158,14 +189,28 @@ std::vector<Path> FilesIn(const Path& folder) { return List(folder, false); }
 
 std::vector<Path> FoldersIn(const Path& folder) { return List(folder, true); }
 
-std::optional<std::string> Read(const Path& file) {
-    if (!Exists(file)) return std::nullopt;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    std::string bytes(error ? 0 : size, '\0');
-    if (!error && std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return bytes;
-    Log::Error("Cannot read {}", file.string());
-    return std::nullopt;
+ReadResult ReadChecked(const Path& file, size_t limit) {
+    // Without blocking, so that a pipe or a device in place of the file cannot stall the app.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) Log::Error("Cannot read {}: {}", file.string(), std::strerror(errno));
+        return {};
+    }
+    ReadResult result = ReadOpen(descriptor, file, limit);
+    close(descriptor);
+    return result;
+}
+
+std::optional<std::string> Read(const Path& file, size_t limit) {
+    ReadResult result = ReadChecked(file, limit);
+    if (!result.damage.empty()) Log::Error("Cannot read {}: {}", file.string(), result.damage);
+    return std::move(result.bytes);
+}
+
+std::optional<std::string> ReadStored(const Path& file, size_t limit) {
+    ReadResult result = ReadChecked(file, limit);
+    if (!result.damage.empty()) SetAsideDamaged(file, result.damage);
+    return std::move(result.bytes);
 }
 
 bool Write(const Path& file, std::string_view bytes) {
@@ -202,7 +247,8 @@ bool WritePair(const Path& first, std::string_view firstBytes, const Path& secon
     unlink(earlier.c_str());
     const bool existed = Exists(first);
     const bool linked = existed && link(first.c_str(), earlier.c_str()) == 0;
-    const auto earlierBytes = existed && !linked ? Read(first) : std::nullopt;
+    // A page is the largest of the files that are saved in pairs.
+    const auto earlierBytes = existed && !linked ? Read(first, Limits::kMaxPageBytes) : std::nullopt;
     if (existed && !linked && !earlierBytes) return false;
 
     const bool firstWritten = Write(first, firstBytes);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/limits.h"
+
 namespace Quorlin {
 
 using Path = std::filesystem::path;
@@ -20,8 +22,21 @@ bool CreateFolder(const Path& folder);
 std::vector<Path> FilesIn(const Path& folder);
 std::vector<Path> FoldersIn(const Path& folder);
 
-/// The file's bytes; none when it is missing or cannot be read.
-std::optional<std::string> Read(const Path& file);
+/// What a read found: the bytes, or nothing with a reason when the file is there but is no usable file.
+struct ReadResult {
+    std::optional<std::string> bytes;
+    /// Empty when the file is missing or could not be read for a passing reason.
+    std::string damage;
+};
+
+/// The file's bytes, read without ever blocking. A file larger than `limit`, or a folder, pipe or device in place of
+/// the file, is damaged; a missing file is not.
+ReadResult ReadChecked(const Path& file, size_t limit);
+/// The file's bytes; none when it is missing, damaged or cannot be read. Leaves a damaged file where it is. Without a
+/// limit, one fit for a piece of the app's own content.
+std::optional<std::string> Read(const Path& file, size_t limit = Limits::kMaxContentBytes);
+/// Like `Read`, for the app's own stored files: a damaged one is set aside.
+std::optional<std::string> ReadStored(const Path& file, size_t limit);
 
 /// Replaces the file as a whole or not at all, making its folder when that is missing.
 [[nodiscard]] bool Write(const Path& file, std::string_view bytes);

@@ -9,6 +9,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace Quorlin {
 namespace {
@@ -34,9 +35,11 @@ void AppendNumber(std::string& text, float number) {
 }  // namespace
 
 void JsonValue::Parse(std::string text, const std::function<void(JsonValue)>& read) {
+    // The parser stops at a NUL, and would take what follows it for the end of the text.
+    if (text.find('\0') != std::string::npos) throw BadData("it holds a NUL");
     rapidjson::Document document;
     // Iterative, so that no depth of nesting can overflow the stack.
-    document.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data());
+    document.ParseInsitu<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data());
     if (document.HasParseError()) throw BadData(rapidjson::GetParseError_En(document.GetParseError()));
     read(JsonValue(static_cast<const rapidjson::Value*>(&document)));
 }
@@ -81,9 +84,26 @@ float JsonValue::AsFloat() const {
     return static_cast<float>(number);
 }
 
-std::vector<Vec3> JsonValue::AsPoints() const {
+float JsonValue::AsFloat(float low, float high) const {
+    const float number = AsFloat();
+    if (number < low || number > high) throw BadData(fmt::format("{} is not from {} to {}", number, low, high));
+    return number;
+}
+
+Vec3 JsonValue::AsVec3(float bound) const {
+    return {(*this)["x"].AsFloat(-bound, bound), (*this)["y"].AsFloat(-bound, bound),
+            (*this)["z"].AsFloat(-bound, bound)};
+}
+
+std::vector<JsonValue> JsonValue::Items(size_t most) const {
+    const auto& list = Expect(m_Node, &rapidjson::Value::IsArray, "a list");
+    if (list.Size() > most) throw BadData(fmt::format("a list has more than {} items", most));
+    return Items();
+}
+
+std::vector<Vec3> JsonValue::AsPoints(float bound, size_t most) const {
     std::vector<Vec3> points;
-    for (const JsonValue item : Items()) points.push_back(item.AsVec3());
+    for (const JsonValue item : Items(most)) points.push_back(item.AsVec3(bound));
     return points;
 }
 
@@ -91,17 +111,24 @@ Color JsonValue::AsColor() const {
     return {(*this)["r"].AsFloat(), (*this)["g"].AsFloat(), (*this)["b"].AsFloat(), (*this)["a"].AsFloat()};
 }
 
-bool ReadJsonFile(const Path& file, const std::function<void(JsonValue)>& read) {
-    if (!Files::Exists(file)) return false;
+Color JsonValue::AsColor(float high) const {
+    return {(*this)["r"].AsFloat(0, high), (*this)["g"].AsFloat(0, high), (*this)["b"].AsFloat(0, high),
+            (*this)["a"].AsFloat(0, high)};
+}
+
+bool ReadJsonFile(const Path& file, size_t limit, const std::function<void(JsonValue)>& read) {
+    auto [text, damage] = Files::ReadChecked(file, limit);
     try {
-        auto text = Files::Read(file);
-        if (!text) throw BadData("it cannot be read");
+        if (!damage.empty()) throw BadData(damage);
+        if (!text) return false;
         JsonValue::Parse(std::move(*text), read);
         return true;
     } catch (const BadData& error) {
         Files::SetAsideDamaged(file, error.what());
-        return false;
+    } catch (const std::bad_alloc&) {
+        Log::Error("Cannot read {}: there is not enough memory", file.string());
     }
+    return false;
 }
 
 struct JsonWriter::State {
@@ -151,7 +178,9 @@ void JsonWriter::Array(const std::function<void()>& writeItems) {
 }
 
 void JsonWriter::Value(std::string_view text) {
-    m_State->With([text](auto& writer) { writer.String(text.empty() ? "" : text.data(), text.size()); });
+    // What the app's files hold must read back, and the reader refuses text that is not UTF-8.
+    const std::string valid = ValidUtf8(text);
+    m_State->With([&valid](auto& writer) { writer.String(valid.data(), valid.size()); });
 }
 
 void JsonWriter::Value(int number) {

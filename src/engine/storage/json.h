@@ -20,7 +20,8 @@ struct BadData : std::runtime_error {
 /// A view of one value of a document that is being read. Whatever is missing or of another type throws `BadData`.
 class JsonValue {
 public:
-    /// Hands the document's root to `read`; the views die when it returns.
+    /// Hands the document's root to `read`; the views die when it returns. Only one value, in UTF-8, with nothing but
+    /// white space after it, parses.
     static void Parse(std::string text, const std::function<void(JsonValue)>& read);
 
     bool Has(std::string_view key) const;
@@ -34,18 +35,28 @@ public:
     int AsInt() const;
     /// Always finite.
     float AsFloat() const;
+    /// From `low` to `high`; anything else is a value that no screen can use.
+    float AsFloat(float low, float high) const;
     Vec3 AsVec3() const { return {(*this)["x"].AsFloat(), (*this)["y"].AsFloat(), (*this)["z"].AsFloat()}; }
-    std::vector<Vec3> AsPoints() const;
+    /// With every axis from -`bound` to `bound`.
+    Vec3 AsVec3(float bound) const;
+    /// Each within `bound` on every axis, and no more than `most` of them.
+    std::vector<Vec3> AsPoints(float bound, size_t most) const;
+    /// The list's items, when there are no more than `most`.
+    std::vector<JsonValue> Items(size_t most) const;
     Color AsColor() const;
+    /// With every channel from 0 to `high`.
+    Color AsColor(float high) const;
 
 private:
     explicit JsonValue(const void* node) : m_Node(node) {}
     const void* m_Node;
 };
 
-/// Reads a stored file through `read`, which throws `BadData` for values it cannot use. True when all went well. A
-/// file that fails is set aside as damaged, and then counts as missing; let `read` change nothing but its own result.
-[[nodiscard]] bool ReadJsonFile(const Path& file, const std::function<void(JsonValue)>& read);
+/// Reads a stored file of at most `limit` bytes through `read`, which throws `BadData` for values it cannot use. True
+/// when all went well. A file that fails is set aside as damaged, and then counts as missing; let `read` change nothing
+/// but its own result.
+[[nodiscard]] bool ReadJsonFile(const Path& file, size_t limit, const std::function<void(JsonValue)>& read);
 
 /// Writes a document front to back: `json.Object([&] { json.Key("size").Value(3); })`.
 class JsonWriter {

@@ -1,19 +1,36 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/storage/json.h"
+#include "engine/storage/limits.h"
 
 namespace Quorlin {
 
 Preferences::Preferences(Path file) : m_File(std::move(file)) {
-    const bool usable = ReadJsonFile(m_File, [this](JsonValue root) {
+    size_t dropped = 0;
+    const bool usable = ReadJsonFile(m_File, Limits::kMaxPreferencesBytes, [&](JsonValue root) {
         for (const std::string& key : root.Keys()) {
             const JsonValue value = root[key];
-            m_Values[key] = value.IsString() ? Value(value.AsString())
-                            : value.IsInt()  ? Value(value.AsInt())
-                                             : Value(value.AsFloat());
+            try {
+                m_Values[key] = value.IsString() ? Value(value.AsString())
+                                : value.IsInt()  ? Value(value.AsInt())
+                                                 : Value(value.AsFloat());
+            } catch (const BadData& error) {
+                // One unusable value costs only its own key, not the child's page counts and choices.
+                Log::Warning("{}: the value of \"{}\" cannot be used ({}); it is dropped", m_File.string(), key,
+                             error.what());
+                ++dropped;
+            }
         }
     });
     if (!usable) m_Values.clear();
+    if (!usable || dropped == 0) return;
+    // The original is kept aside as it was, and the usable rest is written in its place at once.
+    Files::SetAsideDamaged(m_File, fmt::format("{} of its values cannot be used", dropped));
+    m_Changed = true;
+    Flush();
 }
 
 void Preferences::Store(const std::string& key, Value value) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/storage/limits.h"
 
 namespace Quorlin {
 
@@ -43,9 +44,11 @@ struct SettingsFile::State {
 
 SettingsFile::SettingsFile(const Path& file) : m_State(std::make_unique<State>()) {
     m_State->file = file.string();
-    if (!Files::Exists(file)) return;
+    auto [text, damage] = Files::ReadChecked(file, Limits::kMaxSettingsBytes);
+    if (!damage.empty()) throw std::runtime_error(fmt::format("{}: {}", m_State->file, damage));
+    if (!text) return;
     try {
-        m_State->table = toml::parse_file(m_State->file);
+        m_State->table = toml::parse(*text, m_State->file);
     } catch (const toml::parse_error& error) {
         throw std::runtime_error(
             fmt::format("{}:{}: {}", m_State->file, error.source().begin.line, error.description()));

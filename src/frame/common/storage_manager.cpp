@@ -3,6 +3,7 @@
 #include "engine/content/catalogue.h"
 #include "engine/core/application.h"
 #include "engine/core/text.h"
+#include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "platform/web.h"
 
@@ -40,7 +41,7 @@ std::string FileStore::GetNewFileName(const std::string& prepend, const std::str
 bool FileStore::IsStorageEmpty() const { return Files::FilesIn(ExternalLocation).size() < 2; }
 
 std::optional<std::string> FileStore::ReadBytesNow(const std::string& file) const {
-    if (Files::Exists(ExternalLocation + file)) return Files::Read(ExternalLocation + file);
+    if (Files::Exists(ExternalLocation + file)) return Files::Read(ExternalLocation + file, Limits::kMaxContentBytes);
     return Catalogue::Get().LoadText(fmt::format("{}{}", ResourcesLocation, Path(file).replace_extension().string()));
 }
 
@@ -85,7 +86,7 @@ ReadOperation& ReadOperation::Start(Component& component) {
 Routine ReadOperation::Run(std::shared_ptr<State> state) {
     const std::string internal = state->store.InternalLocation + state->file;
     auto found = state->store.ReadBytesNow(state->file);
-    if (!found) found = Files::Read(internal);
+    if (!found) found = Files::Read(internal, Limits::kMaxContentBytes);
 
     const std::string& location = Contains(state->file, "://") ? state->file : internal;
     if (!found && Contains(location, "://")) {

@@ -28,6 +28,10 @@ public:
 
 private:
     void OnEnable() override;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(scrollRect, "scrollRect").Need(infiniteScroll, "infiniteScroll");
+    }
 };
 
 /// Gives canvases the scene's main camera.

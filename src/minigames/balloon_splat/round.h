@@ -51,6 +51,10 @@ private:
 
     /// Whether Done is accepted.
     bool canClick = false;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_TopPanel, "m_TopPanel").Need(m_Colors, "m_Colors").Need(colorObjectParent, "colorObjectParent");
+    }
 };
 
 /// Releases a balloon at every tap that meets nothing else.
@@ -75,6 +79,8 @@ private:
 
     bool canSpawn = true;
     Color currentSelectedColor = kWhite;
+
+    void NeedParts(Parts& parts) const override { parts.Need(balloonParent, "balloonParent"); }
 };
 
 class StampColoringBalloonScript : public Component {
@@ -86,6 +92,8 @@ public:
 
 private:
     Color balloonColor = kWhite;
+
+    void NeedParts(Parts& parts) const override { parts.Need(balloonSR, "balloonSR"); }
 };
 
 /// Leaves a stamp in its balloon's colour on the picture, if the balloon lives that long.
@@ -119,6 +127,8 @@ private:
     void Update() override;
 
     Color startColor;
+
+    void NeedParts(Parts& parts) const override { parts.Need(buttonAudioSource, "buttonAudioSource"); }
 };
 
 class ColorButtonScript : public Component {

@@ -24,6 +24,8 @@ private:
     void Awake() override;
     void Start() override { StartRoutine(SetUp()); }
     Routine SetUp();
+
+    void NeedParts(Parts& parts) const override { parts.Need(paintManager, "paintManager"); }
 };
 
 /// Switches a picture between taking stamps and being rubbed out by the finger.
@@ -40,6 +42,10 @@ public:
 
 private:
     void SetMode(PaintManager::Tool tool, float size) const;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(paintManager, "paintManager").Need(tapColoringScript, "tapColoringScript");
+    }
 };
 
 }  // namespace Quorlin

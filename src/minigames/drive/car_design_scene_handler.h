@@ -68,6 +68,19 @@ private:
     void SaveWithThumbnail();
     /// The body's lines, with the camera put back for the thumbnail.
     SaveFile Record();
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(undoBtn, "undoBtn")
+            .Need(playBtn, "playBtn")
+            .Need(deleteBtn, "deleteBtn")
+            .Need(m_ScreenShotCamera, "m_ScreenShotCamera")
+            .Need(m_BrushSizeSlider, "m_BrushSizeSlider")
+            .Need(m_TopPanel, "m_TopPanel")
+            .Need(CarBody, "CarBody")
+            .Need(BikeBody, "BikeBody")
+            .Need(Car, "Car")
+            .Need(Bike, "Bike");
+    }
 };
 
 }  // namespace Quorlin

@@ -34,6 +34,8 @@ private:
     void AddPoint(Vec2 point);
 
     Handle<Object> currentLine;
+
+    void NeedParts(Parts& parts) const override { parts.Need(m_ZoomButton, "m_ZoomButton"); }
 };
 
 }  // namespace Quorlin

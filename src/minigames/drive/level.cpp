@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/limits.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
 #include "frame/scene_transition_manager.h"
@@ -47,6 +48,7 @@ void LevelManager::Start() {
     CarDesignSceneHandler::LoadLineData(CarDesignSceneHandler::CurrentCarName);
 
     const std::vector<Vec3>& places = CarDesignSceneHandler::savedLinePos;
+    bool offBody = false;
     for (int i = 0; i < CarBody->ChildCount(); ++i) {
         Object& line = CarBody->Child(i);
         if (i < std::ssize(places)) {
@@ -60,6 +62,20 @@ void LevelManager::Start() {
             return CarBody->Get<Collider2D>()->Contains(Apply(line.LocalToWorld(), point));
         };
         edge.SetEnabled(!std::ranges::all_of(edge.m_Points, isInside));
+        // A finger draws only on the body, so a line that stands where it was drawn and lies beside the body comes
+        // from a damaged file: it would catch on the road, and thousands of its edges would stall the physics.
+        const bool whereDrawn = places.empty() || i < std::ssize(places);
+        const Vec2 middle = Apply(CarBody->LocalToWorld(), Vec2(0));
+        offBody |= whereDrawn && !std::ranges::all_of(edge.m_Points, [&](Vec2 point) {
+                       const Vec2 world = Apply(line.LocalToWorld(), point);
+                       const Vec2 inwards = world + glm::normalize(middle - world) * Limits::kMaxOffBody;
+                       return isInside(point) || CarBody->Get<Collider2D>()->Contains(inwards);
+                   });
+    }
+    if (offBody) {
+        while (CarBody->ChildCount() > 0) CarBody->Child(0).DestroyNow();
+        Files::SetAsideDamaged(CarDesignSceneHandler::LineFileOf(CarDesignSceneHandler::CurrentCarName),
+                               "a line lies beside the body");
     }
     ShowLinesAsOnePicture(*CarBody);
 }

@@ -13,6 +13,10 @@ public:
 
 private:
     void Start() override;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(CarBody, "CarBody").Need(BikeBody, "BikeBody").Need(Car, "Car").Need(Bike, "Bike");
+    }
 };
 
 /// Drives its object, the vehicle, and ends the level at the finish line.
@@ -21,6 +25,21 @@ public:
     static constexpr const char* kRoad = "road";
     static constexpr const char* kEndingLine = "EndingLine";
     static constexpr float kScale = 3;
+
+    /// A vehicle's wheels, which turn as it drives.
+    struct Wheels {
+        Object& front;
+        Object& rear;
+    };
+    /// The finish panel is shown with its card popping in, and its label takes the number of coins.
+    PlayerScript(Wheels car, Wheels bike, Object& finishPanel, Object& finishCard, Label& coins)
+        : frontWheel(car.front),
+          rearWheel(car.rear),
+          bikefrontWheel(bike.front),
+          bikerearWheel(bike.rear),
+          LevelComplete(finishPanel),
+          LevelCompleteImage(finishCard),
+          CollectibleValue(coins) {}
 
     // The commands of the pedals and of the finish panel.
     void Forward() { Drive(1); }
@@ -63,6 +82,8 @@ class CollectibleScript : public Component, public ContactListener {
 public:
     static constexpr const char* kTag = "Collectible";
     static inline Handle<CollectibleScript> instance;
+
+    explicit CollectibleScript(Label& count) : CollectibleValue(count) {}
 
     void ResetCollectible() { SetCount(0); }
 

@@ -55,14 +55,22 @@ void AddPedals(Object& parent, PlayerScript& player) {
     }
 }
 
-void AddFinishPanel(Object& canvas, PlayerScript& player) {
+/// The panel that pops in at the finish line, with the coins taken and the ways on.
+struct FinishPanel {
+    kit::Dialog dialog;
+    Label& coins;
+    Button& home;
+    Button& replay;
+};
+
+FinishPanel AddFinishPanel(Object& canvas) {
     const kit::Dialog panel = kit::AddDialog(canvas, "LevelComplete", {760, 980}, theme::kYellow);
     kit::AddImage(panel.card, "Trophy", Anchors::At(Anchor::kTop, {0, -260}, {440, 440}), LoadSprite("Drive/Trophy"));
-    player.CollectibleValue = AddCoinCount(panel.card, Anchors::At(Anchor::kCenter, {0, -80}, {340, 170}));
-    kit::AddRoundButton(panel.card, "Home", kit::ButtonAt(Anchor::kBottom, {-160, 160}, 200), "Home", theme::kPink)
-        .m_OnClick.Subscribe(player, &PlayerScript::GoBack);
-    kit::AddRoundButton(panel.card, "Replay", kit::ButtonAt(Anchor::kBottom, {160, 160}, 200), "Replay", theme::kGreen)
-        .m_OnClick.Subscribe(player, &PlayerScript::Replay);
+    Label& coins = AddCoinCount(panel.card, Anchors::At(Anchor::kCenter, {0, -80}, {340, 170}));
+    Button& home =
+        kit::AddRoundButton(panel.card, "Home", kit::ButtonAt(Anchor::kBottom, {-160, 160}, 200), "Home", theme::kPink);
+    Button& replay = kit::AddRoundButton(panel.card, "Replay", kit::ButtonAt(Anchor::kBottom, {160, 160}, 200),
+                                         "Replay", theme::kGreen);
     panel.veil.AddChild("Confetti", Anchors::At(Anchor::kTop, {0, 40}, {0, 0}))
         .Add<ParticleSystem>(ParticleSettings{.sprite = LoadSprite("Particles/Confetti"),
                                               .colors = {theme::kPink, theme::kYellow, theme::kCyan, theme::kLime},
@@ -77,8 +85,11 @@ void AddFinishPanel(Object& canvas, PlayerScript& player) {
                                               .additive = false});
     AddEffectSound(panel.veil, "Sounds/Cheer");
     panel.veil.SetActive(false);
-    player.LevelComplete = panel.veil;
-    player.LevelCompleteImage = panel.card;
+    return {panel, coins, home, replay};
+}
+
+PlayerScript::Wheels WheelsOf(Object& vehicle) {
+    return {*vehicle.FindChild(vehicles::kFrontWheel), *vehicle.FindChild(vehicles::kRearWheel)};
 }
 
 }  // namespace
@@ -90,13 +101,6 @@ void BuildDriveLevelScene(Scene& scene) {
 
     Object& vehicle = AddPlayer(scene);
     vehicles::Add(vehicle, level);
-    auto& player = vehicle.Add<PlayerScript>();
-    player.speed = 0.8f;
-    player.jumpFactor = 14;
-    player.frontWheel = level.Car->FindChild(vehicles::kFrontWheel);
-    player.rearWheel = level.Car->FindChild(vehicles::kRearWheel);
-    player.bikefrontWheel = level.Bike->FindChild(vehicles::kFrontWheel);
-    player.bikerearWheel = level.Bike->FindChild(vehicles::kRearWheel);
 
     // The layers come after the camera's follower, so that they see its move in the same frame.
     camera.Owner().Add<CameraFollow>(vehicle, kCameraLead);
@@ -105,10 +109,15 @@ void BuildDriveLevelScene(Scene& scene) {
 
     Object& canvas = Canvas::Create("Canvas");
     Object& controls = kit::AddSafeArea(canvas);
+    vehicle.Add<CollectibleScript>(AddCoinCount(controls, Anchors::At(Anchor::kTopRight, {-160, -106}, {260, 130})));
+    const FinishPanel finish = AddFinishPanel(canvas);
+    auto& player = vehicle.Add<PlayerScript>(WheelsOf(*level.Car), WheelsOf(*level.Bike), finish.dialog.veil,
+                                             finish.dialog.card, finish.coins);
+    player.speed = 0.8f;
+    player.jumpFactor = 14;
+    finish.home.m_OnClick.Subscribe(player, &PlayerScript::GoBack);
+    finish.replay.m_OnClick.Subscribe(player, &PlayerScript::Replay);
     AddPedals(controls, player);
-    vehicle.Add<CollectibleScript>().CollectibleValue =
-        AddCoinCount(controls, Anchors::At(Anchor::kTopRight, {-160, -106}, {260, 130}));
-    AddFinishPanel(canvas, player);
     // Over the finish panel's veil: back is always at the top left.
     kit::TopBar(kit::AddSafeArea(canvas), -theme::kBannerRoom).Add("Back", level, &LevelManager::GoBack);
 }

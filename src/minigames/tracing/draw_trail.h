@@ -12,6 +12,9 @@ class DrawTrail : public Component {
 public:
     static constexpr float kStartWidth = 0.2f;
 
+    /// The pen draws only on `traceImage`; `click` sounds for the buttons that the pen answers.
+    DrawTrail(Collider2D& traceImage, AudioSource& click) : traceImage(traceImage), audioSource(click) {}
+
     void changeColor(const std::string& prefabName);
     void ChangeWidth(float value) { trailWidth = value; }
     void UndoTrail();
@@ -45,6 +48,10 @@ private:
     Handle<Object> obj;
     Handle<Object> penObj;
     std::vector<Handle<Object>> prefabs;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(scrollRectColor, "scrollRectColor").Need(scrollRectSticker, "scrollRectSticker");
+    }
 };
 
 }  // namespace Quorlin

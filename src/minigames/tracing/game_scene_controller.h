@@ -15,6 +15,15 @@ public:
     static constexpr float kTopPanelY = -200;
     static constexpr int m_maxStickers = DeleteSticker::kSlots;
 
+    GameSceneController(DrawTrail& pen, Object& traceImage, Object& stickerHolder, Zoom& zoom, AudioSource& click,
+                        AudioSource& shutter)
+        : m_Pen(pen),
+          m_Zoom(zoom),
+          buttonSound(click),
+          m_ShutterSound(shutter),
+          m_TraceImage(traceImage),
+          m_StickerHolder(stickerHolder) {}
+
     // The controls' commands.
     void ShowTool(const std::string& toolName) { m_Tools->Show(toolName); }
     void ChangeColorCall(const std::string& prefabName);
@@ -61,6 +70,19 @@ private:
     bool zoomOn = false;
     bool m_Capturing = false;
     bool m_Leaving = false;
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_Trash, "m_Trash")
+            .Need(m_Tools, "m_Tools")
+            .Need(m_ZoomButton, "m_ZoomButton")
+            .Need(Permission_Panel, "Permission_Panel")
+            .Need(maxStickers_Panel, "maxStickers_Panel")
+            .Need(TopPanel, "TopPanel")
+            .Need(LowerPanel, "LowerPanel")
+            .Need(Frame, "Frame")
+            .Need(Flash, "Flash")
+            .Need(m_Current_Color, "m_Current_Color");
+    }
 };
 
 }  // namespace Quorlin

@@ -50,16 +50,13 @@ void AddColors(kit::Strip& strip, DrawTrail& pen) {
     }
 }
 
-DrawTrail& AddPictureAndPen(Scene& scene, Controller& controller) {
+DrawTrail& AddPictureAndPen(Scene& scene, AudioSource& click) {
     Object& picture = scene.Add("TraceImage");
     picture.Add<SpriteRenderer>(LoadSprite("Tracing/Picture")).m_Color = theme::kText.WithAlpha(0.6f);
     picture.Add<TouchHandler>();
-    controller.m_TraceImage = picture;
 
-    auto& pen = scene.Add("DrawManager").Add<DrawTrail>();
     // Well beyond the picture's lines, so that a wobbly hand does not lose the pen.
-    pen.traceImage = picture.Add<BoxCollider2D>(Vec2{3.6f, 3.9f});
-    pen.audioSource = controller.buttonSound;
+    auto& pen = scene.Add("DrawManager").Add<DrawTrail>(picture.Add<BoxCollider2D>(Vec2{3.6f, 3.9f}), click);
     pen.penPrefab = Template("Pen", [sprite = LoadSprite("Tracing/Pen")](Object& object) {
         object.Add<SpriteRenderer>(sprite, Sorting{SortingLayer::Effects, 1});
         object.Add<CircleCollider2D>(0.05f);
@@ -133,12 +130,12 @@ void BuildTracingScene(Scene& scene) {
     // are ads that place lies below the banner.
     const float yWithBanner = Controller::kTopPanelY - (AdsHandler::IsReady() ? 0 : theme::kBannerRoom);
     kit::DrawingScreen screen(scene, {Controller::kCameraSize, yWithBanner});
-    auto& controller = screen.Add<Controller>();
-    controller.m_Zoom = screen.Add<Zoom>(1.0f, Controller::kCameraSize);
-    controller.buttonSound = screen.Add<AudioSource>("Sounds/Click");
-    controller.m_ShutterSound = screen.Add<AudioSource>("Sounds/Capture");
-    controller.m_StickerHolder = scene.Add("Stickers");
-    controller.m_Pen = AddPictureAndPen(scene, controller);
+    auto& zoom = screen.Add<Zoom>(1.0f, Controller::kCameraSize);
+    auto& click = screen.Add<AudioSource>("Sounds/Click");
+    auto& shutter = screen.Add<AudioSource>("Sounds/Capture");
+    Object& stickers = scene.Add("Stickers");
+    DrawTrail& pen = AddPictureAndPen(scene, click);
+    auto& controller = screen.Add<Controller>(pen, pen.traceImage->Owner(), stickers, zoom, click, shutter);
     AddBars(screen, controller);
     AddPanels(screen.canvas, controller);
 }

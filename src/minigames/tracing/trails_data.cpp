@@ -1,6 +1,7 @@
 #include "minigames/tracing/trails_data.h"
 
 #include "engine/core/application.h"
+#include "engine/storage/limits.h"
 
 namespace Quorlin {
 
@@ -14,9 +15,10 @@ Path TrailsData::FilePath() { return Application::DataFolder() / "Tracing.json";
 
 TrailsData TrailsData::Load(const TrailPrefabs& prefabs) {
     TrailsData data;
-    const bool usable = ReadJsonFile(FilePath(), [&](JsonValue root) {
+    const bool usable = ReadJsonFile(FilePath(), Limits::kMaxTracingBytes, [&](JsonValue root) {
         data.trailData = ReadRecords<TrailData>(root["trailData"]);
-        data.stickerData = ReadRecords<StickerData>(root["stickerData"]);
+        data.stickerData = ReadRecords<StickerData>(root["stickerData"].Items(Limits::kMaxStickers));
+        if (CountPoints(data.trailData) > Limits::kMaxPagePoints) throw BadData("it has too many points");
         for (const TrailData& trail : data.trailData) {
             if (!prefabs.GetPrefab(trail.prefabName)) throw BadData("it names an unknown trail");
         }

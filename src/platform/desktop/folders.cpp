@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/text.h"
+#include "engine/storage/limits.h"
 
 namespace Quorlin::Folders {
 namespace {
@@ -18,7 +19,8 @@ Path Config() { return FromEnvironment("XDG_CONFIG_HOME", Home() / ".config"); }
 
 Path Pictures() {
     constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
-    for (const std::string& line : Split(Files::Read(Config() / "user-dirs.dirs").value_or(""), '\n')) {
+    for (const std::string& line :
+         Split(Files::Read(Config() / "user-dirs.dirs", Limits::kMaxSystemTextBytes).value_or(""), '\n')) {
         if (line.starts_with(kKey)) return ReplaceAll(Before(line.substr(kKey.size()), '"'), "$HOME", Home().string());
     }
     return Home() / "Pictures";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/picture_decoder.h"
 #include "platform/desktop/curl_web.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_native_library.h"
@@ -13,6 +14,8 @@ struct DesktopOnlineServices {
     DesktopDeviceInfo device;
     MobileServices mobileServices;
     MainThreadDispatcher dispatcher;
+    /// After the dispatcher, so that its thread has ended before the dispatcher goes.
+    PictureDecoder pictures;
     /// Last, so that its thread has ended before anything that it calls goes.
     DesktopNativeLibrary nativeLibrary;
 };

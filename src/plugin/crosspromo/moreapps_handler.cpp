@@ -1,8 +1,9 @@
 #include "plugin/crosspromo/moreapps_handler.h"
 
+#include "engine/content/picture_decoder.h"
+#include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "frame/common/singleton_component.h"
-#include "frame/common/texture_scaler.h"
 #include "plugin/cache_name.h"
 
 namespace Quorlin::ScrollableMoreapps {
@@ -34,7 +35,9 @@ std::string MoreappsHandler::GetFileName(std::string_view link) { return LastSeg
 
 Sprite MoreappsHandler::LoadSprite(const std::string& spriteName) {
     const auto file = StorageManager().GetFullPath(LocalPath + spriteName);
-    auto picture = file ? Bitmap::Decode(Files::Read(*file).value_or("")) : std::nullopt;
+    auto picture = file ? Bitmap::Decode(Files::ReadStored(*file, Limits::kMaxForeignPictureBytes).value_or(""),
+                                         Limits::kMaxForeignSide)
+                        : std::nullopt;
     return picture ? Picture::FromBitmap(spriteName, std::move(*picture)) : nullptr;
 }
 
@@ -71,12 +74,15 @@ Routine MoreappsHandler::DownloadFiles() {
     for (const auto& entry : data.moreApps) {
         Log::Debug("Image Link : {}", GetFileName(entry.imageLink));
         co_await Fetch(entry.imageLink, response);
-        auto picture = response.DecodePicture();
-        if (!picture) co_return Log::Debug("{}", response.ResultName());
+        if (!response.Ok()) co_return Log::Debug("{}", response.ResultName());
+        // Decoded and scaled on another thread: a large picture would hold up the screen for seconds.
+        const auto decoded = PictureDecoder::Decode(std::move(response.body), Limits::kMaxForeignSide,
+                                                    [](Size) { return Size(Dimension, Dimension); });
+        co_await Decoded(decoded);
+        if (!decoded->picture) co_return Log::Debug("DataProcessingError");
 
-        TextureScaler::scale(*picture, Dimension, Dimension);
         Log::Debug("Path : {}", CachePath(entry.imageLink));
-        if (!StorageManager().Write(CachePath(entry.imageLink), picture->EncodePng())) co_return;
+        if (!StorageManager().Write(CachePath(entry.imageLink), decoded->picture->EncodePng())) co_return;
     }
     if (UseCache()) Preferences::SetString(MoreAppVersionPref, m_LatestVersion);
 }

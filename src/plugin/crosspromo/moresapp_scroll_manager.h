@@ -19,6 +19,10 @@ private:
     Routine LoadApps();
     Routine LoadMoreApps();
     void InitScroll();
+
+    void NeedParts(Parts& parts) const override {
+        parts.Need(m_moreAppPanel, "m_moreAppPanel").Need(m_contentTransform, "m_contentTransform");
+    }
 };
 
 }  // namespace Quorlin::ScrollableMoreapps

@@ -16,7 +16,7 @@ void ConsentDialog::Start() {
     readAndAgree->m_Text =
         Localized("read_and_agree", "I have read and agree to the terms of service and privacy policy.");
     confirm->m_Text = Localized("confirm", "Confirm");
-    if (privacyPolicy) privacyPolicy->SetOn(IsConsentAgreed());
+    privacyPolicy->SetOn(IsConsentAgreed());
 }
 
 void ConsentDialog::OnToggleChanged(bool isOn) {

@@ -12,6 +12,19 @@ public:
     static constexpr const char* CONSENT_AGREEMENT = "CONSENT_AGREEMENT";
     static bool IsConsentAgreed();
 
+    /// The general ad choice starts as the one that is on.
+    ConsentDialog(Label& termsConditions, Label& privacyPolicyText, Toggle& nonPersonalized, Toggle& personalized,
+                  Toggle& privacyPolicy, Label& readAndAgree, Label& confirm)
+        : privacyPolicy(privacyPolicy),
+          personalized(personalized),
+          nonPersonalized(nonPersonalized),
+          currentOn(nonPersonalized),
+          currentOff(personalized),
+          privacyPolicyText(privacyPolicyText),
+          readAndAgree(readAndAgree),
+          confirm(confirm),
+          termsConditions(termsConditions) {}
+
     void AcceptedTermsAndConditions();
     /// Behind the parental question.
     void OpenPrivacyPolicyLink();

@@ -8,6 +8,8 @@ namespace Quorlin::VantorPlugin {
 /// Posts a typed message, with a description of the device, to the maker.
 class Feedback : public Component {
 public:
+    Feedback(InputField& feedback, Button& send) : feedback(feedback), send(send) {}
+
     /// Does nothing while the text is empty. The form closes when the post ends, however it ends.
     void Send();
     void Close() { Owner().DestroyNow(); }

@@ -7,6 +7,8 @@ namespace Quorlin::VantorPlugin {
 /// A question for grown-ups, answered on a pad of digits. A wrong answer is cleared, and can be tried again.
 class ParentalGate : public Component {
 public:
+    explicit ParentalGate(Label& message) : message(message) {}
+
     /// Ignored while an answer is being checked.
     void ButtonPressed(const std::string& num);
     void Exit() { Close(false); }

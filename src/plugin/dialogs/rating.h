@@ -8,6 +8,8 @@ namespace Quorlin::VantorPlugin {
 /// Asks to rate now or later; its box springs in.
 class RateUsDialog : public Component {
 public:
+    explicit RateUsDialog(Object& box) : rateUsDialog(box) {}
+
     /// Fills the first two labels under this object.
     void SetButtonText(const std::string& ok, const std::string& later);
     void RateNow() { Close(true); }
@@ -27,6 +29,8 @@ private:
 /// Asks for stars. Four or five lead to the store page, and one or two to the feedback form.
 class RateUs : public Component {
 public:
+    RateUs(Label& title, Button& submit, Button& later) : submit(submit), later(later), title(title) {}
+
     void SetButtonText(const std::string& titleText, const std::string& submitLabel, const std::string& notNowText,
                        std::function<void(bool)> onResult);
     /// `index` counts from 0.

@@ -43,8 +43,7 @@ Toggle& AddChoice(Object& card, std::string name, float fromTop, float boxRadius
 
 void BuildRateUsDialog(Object& root) {
     Object& card = AddFrame(root, 820, theme::kYellow).card;
-    auto& dialog = root.Add<RateUsDialog>();
-    dialog.rateUsDialog = card;
+    auto& dialog = root.Add<RateUsDialog>(card);
     // The buttons come first: theirs are the two labels that the dialog fills.
     AddWideButton(card, "RateNow", 225, "", theme::kGreen).m_OnClick.Subscribe(dialog, &RateUsDialog::RateNow);
     AddWideButton(card, "Later", 60, "", theme::kPink).m_OnClick.Subscribe(dialog, &RateUsDialog::Later);
@@ -56,11 +55,12 @@ void BuildRateUsStar(Object& root) {
     constexpr int kStars = 5;
     constexpr float kStarSize = 136;
     const auto [veil, card] = AddFrame(root, 820, theme::kYellow);
-    auto& dialog = root.Add<RateUs>();
+    Label& title = kit::AddLabel(card, "Title", Row(160, 50), "", 56);
+    auto& dialog = root.Add<RateUs>(title, AddWideButton(card, "Submit", 225, "", theme::kGreen),
+                                    AddWideButton(card, "NotNow", 60, "", theme::kPink));
     dialog.hollowStar = LoadSprite("Icons/Star");
     dialog.ratedStar = LoadSprite("Icons/StarFilled");
     dialog.enabledColor = theme::kText;
-    dialog.title = kit::AddLabel(card, "Title", Row(160, 50), "", 56);
 
     // The card has a button of its own, or its taps would count as the veil's.
     veil.Add<Button>().m_OnClick.Subscribe(dialog, &RateUs::Background);
@@ -74,8 +74,6 @@ void BuildRateUsStar(Object& root) {
         star.Owner().Add<Button>().m_OnClick.Subscribe(dialog, [&dialog, i] { dialog.Star(i); });
         dialog.stars.emplace_back(star);
     }
-    dialog.submit = AddWideButton(card, "Submit", 225, "", theme::kGreen);
-    dialog.later = AddWideButton(card, "NotNow", 60, "", theme::kPink);
     dialog.submit->m_OnClick.Subscribe(dialog, &RateUs::Submit);
     dialog.later->m_OnClick.Subscribe(dialog, &RateUs::NotNow);
     dialog.submit->m_Interactable = dialog.later->m_Interactable = false;
@@ -83,17 +81,17 @@ void BuildRateUsStar(Object& root) {
 
 void BuildFeedback(Object& root) {
     const kit::Dialog frame = AddFrame(root, 1120, theme::kCyan);
-    auto& form = root.Add<Feedback>();
     AddEmblem(frame.card, "Mail", theme::kCyan);
     kit::AddLabel(frame.card, "Title", Row(110, 190), Localized("feedback_title", "What could we do better?"), 52);
 
     Object& box = kit::AddCard(frame.card, "Input", Row(470, 320), theme::kQuietEdge);
     Label& text = kit::AddLabel(box, "Text", Anchors::Fill(36), "", 42);
-    form.feedback = box.Add<InputField>(text, Localized("feedback_hint", "Type your message here"));
+    auto& input = box.Add<InputField>(text, Localized("feedback_hint", "Type your message here"));
     kit::AddLabel(frame.card, "Note", Row(90, 810),
                   Localized("feedback_note", "Sent with your device’s model and system."), 30);
 
-    form.send = AddWideButton(frame.card, "Send", 60, Localized("send", "Send"), theme::kGreen);
+    auto& form =
+        root.Add<Feedback>(input, AddWideButton(frame.card, "Send", 60, Localized("send", "Send"), theme::kGreen));
     form.send->m_OnClick.Subscribe(form, &Feedback::Send);
     frame.AddClose("CloseFeedback").m_OnClick.Subscribe(form, &Feedback::Close);
 }
@@ -102,10 +100,9 @@ void BuildParentalGate(Object& root) {
     constexpr float kKeySize = 156;
     constexpr Vec2 kKeyStep{200, -180};
     const kit::Dialog frame = AddFrame(root, 1280, theme::kViolet);
-    auto& gate = root.Add<ParentalGate>();
     AddEmblem(frame.card, "Lock", theme::kYellow);
-    gate.message =
-        kit::AddLabel(frame.card, "Message", Row(100, 195), Localized("ask_a_grown_up", "Ask a grown-up"), 56);
+    auto& gate = root.Add<ParentalGate>(
+        kit::AddLabel(frame.card, "Message", Row(100, 195), Localized("ask_a_grown_up", "Ask a grown-up"), 56));
     kit::AddLabel(frame.card, "Question", Anchors::At(Anchor::kTop, {-135, -395}, {330, 140}), "", 88, TextAlign::Right)
         .Owner()
         .Add<QuestionText>();
@@ -125,30 +122,27 @@ void BuildParentalGate(Object& root) {
 
 void BuildConsent(Object& root) {
     Object& card = AddFrame(root, 1320, theme::kViolet).card;
-    auto& dialog = root.Add<ConsentDialog>();
     AddEmblem(card, "Shield", theme::kYellow);
-    dialog.termsConditions = kit::AddLabel(card, "Terms", Row(200, 205), "", 44);
+    Label& terms = kit::AddLabel(card, "Terms", Row(200, 205), "", 44);
     Button& link =
         kit::AddTextButton(card, "PrivacyLink", Row(theme::kButtonSize, 430), "", theme::kQuietEdge, "Document");
-    link.m_OnClick.Subscribe(dialog, &ConsentDialog::OpenPrivacyPolicyLink);
-    dialog.privacyPolicyText = link.Owner().GetInChildren<Label>();
-
-    dialog.currentOn = dialog.nonPersonalized =
+    Toggle& general =
         AddChoice(card, "NonPersonalized", 605, ShapeStyle::kRound, Localized("ads_general", "General ads only"));
-    dialog.currentOff = dialog.personalized =
+    Toggle& personal =
         AddChoice(card, "Personalized", 737, ShapeStyle::kRound, Localized("ads_personalized", "Personalised ads"));
-    dialog.currentOn->SetOn(true);
-    dialog.currentOn->m_OnValueChanged.Subscribe(dialog, &ConsentDialog::OnToggleChanged);
-    dialog.currentOff->m_OnValueChanged.Subscribe(dialog, &ConsentDialog::OnToggleChanged);
-
-    dialog.privacyPolicy = AddChoice(card, "Agreement", 930, 20, "");
-    dialog.readAndAgree = dialog.privacyPolicy->Owner().GetInChildren<Label>();
+    Toggle& agreement = AddChoice(card, "Agreement", 930, 20, "");
     Button& confirm = AddWideButton(card, "Confirm", 60, "", theme::kGreen);
+    auto& dialog =
+        root.Add<ConsentDialog>(terms, *link.Owner().GetInChildren<Label>(), general, personal, agreement,
+                                *agreement.Owner().GetInChildren<Label>(), *confirm.Owner().GetInChildren<Label>());
+
+    link.m_OnClick.Subscribe(dialog, &ConsentDialog::OpenPrivacyPolicyLink);
+    general.SetOn(true);
+    for (Toggle* choice : {&general, &personal})
+        choice->m_OnValueChanged.Subscribe(dialog, &ConsentDialog::OnToggleChanged);
     confirm.m_Interactable = false;
     confirm.m_OnClick.Subscribe(dialog, &ConsentDialog::AcceptedTermsAndConditions);
-    dialog.privacyPolicy->m_OnValueChanged.Subscribe(confirm,
-                                                     [&confirm](bool agrees) { confirm.m_Interactable = agrees; });
-    dialog.confirm = confirm.Owner().GetInChildren<Label>();
+    agreement.m_OnValueChanged.Subscribe(confirm, [&confirm](bool agrees) { confirm.m_Interactable = agrees; });
 }
 
 }  // namespace

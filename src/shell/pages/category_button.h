@@ -12,7 +12,13 @@ public:
     /// The selector's anchored y on the selected tab, and on the others, where it is out of sight.
     static constexpr float kSelectorShown = 11, kSelectorHidden = 128;
 
-    CategoryButton(int index, SpritesData::Category category) : m_ButtonIndex(index), m_Category(category) {}
+    /// `selector` is the mark that slides in under the selected tab.
+    CategoryButton(int index, SpritesData::Category category, Image& picture, Label& caption, Object& selector)
+        : m_ButtonImage(picture),
+          m_Selector(selector),
+          m_CategoryText(caption),
+          m_ButtonIndex(index),
+          m_Category(category) {}
 
     void ClickedOnCategory();
     /// Marks the tab as selected or not. A selected tab takes no taps.

@@ -27,6 +27,9 @@ private:
 /// A colouring page in the picker: its outline, or its thumbnail once the child has coloured it.
 class ScrivelPagesButton : public PageTile {
 public:
+    ScrivelPagesButton(Panel& frame, Image& outline, Image& thumbnail, Object& adCaption)
+        : m_Frame(frame), m_SavedButton(thumbnail), m_MoreAppsADText(adCaption), m_ButtonSprite(outline) {}
+
     void ShowMoreAppADText(bool show) { m_MoreAppsADText->SetActive(show); }
 
     Handle<Panel> m_Frame;
@@ -41,6 +44,8 @@ private:
 /// One of the child's own pages; `AppData::MainCategory` says of which activity.
 class BlankPageButton : public PageTile {
 public:
+    BlankPageButton(Image& thumbnail, Object& invitation) : m_ButtonThumb(thumbnail), m_Invitation(invitation) {}
+
     void OpenGameScene();
 
     Handle<Image> m_ButtonThumb;
@@ -53,6 +58,9 @@ private:
 /// One of the child's vehicles: odd numbers are cars, even ones bikes.
 class BlankCarButton : public PageTile {
 public:
+    BlankCarButton(Image& thumbnail, Sprite car, Sprite bike)
+        : m_ButtonThumb(thumbnail), bikeImage(std::move(bike)), carImage(std::move(car)) {}
+
     void OpenGameScene();
 
     Handle<Image> m_ButtonThumb;

@@ -1,6 +1,7 @@
 #include "shell/pages/pages_handler.h"
 
 #include "engine/core/screen.h"
+#include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
@@ -17,7 +18,8 @@ Routine PagesHandler::Open() {
     m_Kind.showsBanner ? ShowBannerAbove(*panel) : LowerUnderBanner(*panel);
     LowerUnderBanner(*panel_1);
     const int stored = Preferences::GetInt(m_Kind.countKey);
-    m_FreeImages = stored > 0 ? stored : kFirstPageCount;
+    if (stored > Limits::kMaxPageCount) Log::Warning("{} pages for {} cannot be shown", stored, m_Kind.countKey);
+    m_FreeImages = stored > 0 && stored <= Limits::kMaxPageCount ? stored : kFirstPageCount;
     co_await EndOfFrame();
 
     // The first screenful is made behind the overlay and the rest once the list shows, a few tiles a frame, so that a

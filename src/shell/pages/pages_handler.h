@@ -14,8 +14,21 @@ public:
         std::string_view moreAppKey;
         bool showsBanner = true;
     };
+    /// What the list's scene builds for it: the header's panel, the panel of the pages, the grid of their tiles in
+    /// that, and the plus tile in the grid.
+    struct Panels {
+        Object& header;
+        Object& pages;
+        Object& grid;
+        Object& plus;
+    };
 
-    explicit PagesHandler(Kind kind) : m_Kind(std::move(kind)) {}
+    PagesHandler(Kind kind, const Panels& panels)
+        : m_Kind(std::move(kind)),
+          m_PlusButton(panels.plus),
+          m_ScrollContentRect(panels.grid),
+          panel(panels.header),
+          panel_1(panels.pages) {}
 
     void AddBlankPage();
     void GoBack();
@@ -42,19 +55,23 @@ private:
 };
 
 struct BlankPagesHandler : PagesHandler {
-    BlankPagesHandler() : PagesHandler({"TotalBlankPages", "BlankPage", kPebbitland}) {}
+    explicit BlankPagesHandler(const Panels& panels)
+        : PagesHandler({"TotalBlankPages", "BlankPage", kPebbitland}, panels) {}
 };
 struct VozizoviPagesHandler : PagesHandler {
-    VozizoviPagesHandler() : PagesHandler({"TotalVozizoviPages", "VozizoviPage", kNoxel}) {}
+    explicit VozizoviPagesHandler(const Panels& panels)
+        : PagesHandler({"TotalVozizoviPages", "VozizoviPage", kNoxel}, panels) {}
 };
 struct SpiralPagesHandler : PagesHandler {
-    SpiralPagesHandler() : PagesHandler({"TotalSpiralPages", "SpiralPage", kWimbly}) {}
+    explicit SpiralPagesHandler(const Panels& panels)
+        : PagesHandler({"TotalSpiralPages", "SpiralPage", kWimbly}, panels) {}
 };
 struct SpirographPagesHandler : PagesHandler {
-    SpirographPagesHandler() : PagesHandler({"TotalSpirographPages", "SpirographPage", "", false}) {}
+    explicit SpirographPagesHandler(const Panels& panels)
+        : PagesHandler({"TotalSpirographPages", "SpirographPage", "", false}, panels) {}
 };
 struct DrawAndDriveHandler : PagesHandler {
-    DrawAndDriveHandler() : PagesHandler({"TotalCars", "Car", kHuelet}) {}
+    explicit DrawAndDriveHandler(const Panels& panels) : PagesHandler({"TotalCars", "Car", kHuelet}, panels) {}
 };
 
 }  // namespace Quorlin

@@ -11,6 +11,32 @@ namespace Quorlin {
 class PagesSelectionScreen : public PromotingScreen {
 public:
     using Tabs = std::vector<Handle<CategoryButton>>;
+    /// What the picker's scene builds for it: the panel that holds it all, the two bars of tabs, the grid and the
+    /// tiles' parent in it, and the two places for native ads among the tiles.
+    struct Layout {
+        Object& panel;
+        Object& tabBar;
+        ScrollSnap& tabScroll;
+        Tabs tabs;
+        Object& magicalBar;
+        Tabs magicalTabs;
+        Object& grid;
+        Object& tiles;
+        Object& firstAd;
+        Object& secondAd;
+    };
+
+    explicit PagesSelectionScreen(Layout layout)
+        : m_ScrollRect(layout.tiles),
+          m_NativeAd1(layout.firstAd),
+          m_NativeAd2(layout.secondAd),
+          subselectionScroll(layout.grid),
+          m_CategorySelectionPanel(layout.tabBar),
+          m_MagicalSelectionPanel(layout.magicalBar),
+          m_CategorySelectionButtons(std::move(layout.tabs)),
+          m_MagicalSelectionButtons(std::move(layout.magicalTabs)),
+          m_CategorySelectionScroll(layout.tabScroll),
+          panel(layout.panel) {}
 
     void GoBack();
     void OnPanelCentered(int toIndex, int /*fromIndex*/) { ChangeCategory(toIndex); }

@@ -40,81 +40,96 @@ CategoryButton& AddTab(Object& bar, const Tab& tab) {
     object.Add<Graphic>();
     auto& button = object.Add<Button>();
     button.m_ShowsState = false;
-    auto& category = object.Add<CategoryButton>(index, tab.category);
-    button.m_OnClick.Subscribe(category, &CategoryButton::ClickedOnCategory);
-    category.m_ButtonImage = kit::AddImage(object, "Picture", Anchors::Top(164), LoadSprite("Tabs/" + name));
-    category.m_CategoryText = kit::AddLabel(object, "Caption", Anchors::Top(44, 158), tab.caption, 32);
+    Image& picture = kit::AddImage(object, "Picture", Anchors::Top(164), LoadSprite("Tabs/" + name));
+    Label& caption = kit::AddLabel(object, "Caption", Anchors::Top(44, 158), tab.caption, 32);
 
     Object& slot = object.AddChild("Slot", Anchors::Bottom(40));
     slot.Add<Mask>();
     ShapeStyle line = kit::NeonStyle(theme::kCyan, ShapeStyle::kRound);
     line.fill = kWhite;
     line.glow = CategoryButton::kSelectorShown;
-    category.m_Selector = slot.AddChild("Selector", Anchors::Bottom(14, CategoryButton::kSelectorHidden, 24));
-    category.m_Selector->Add<Panel>(line);
+    Object& selector = slot.AddChild("Selector", Anchors::Bottom(14, CategoryButton::kSelectorHidden, 24));
+    selector.Add<Panel>(line);
+    auto& category = object.Add<CategoryButton>(index, tab.category, picture, caption, selector);
+    button.m_OnClick.Subscribe(category, &CategoryButton::ClickedOnCategory);
     return category;
 }
 
-/// An endless row of tabs, with the selected one in the middle.
-void AddTabBar(Object& panel, PagesSelectionScreen& picker) {
+/// An endless row of tabs, with the selected one in the middle, and a hand that shows how to swipe it.
+struct TabBar {
+    Object& bar;
+    ScrollSnap& snap;
+    Object& hand;
+    PagesSelectionScreen::Tabs tabs;
+};
+
+TabBar AddTabBar(Object& panel) {
     Object& bar = panel.AddChild("CategorySelectionPanel", Anchors::Top(kTabSize.y, menu::kHeaderHeight));
     bar.Add<Graphic>();
     bar.Add<Mask>();
     Object& row = bar.AddChild("Content", Anchors::Fill());
-    for (const Tab& tab : kTabs) picker.m_CategorySelectionButtons.emplace_back(AddTab(row, tab));
+    PagesSelectionScreen::Tabs tabs;
+    for (const Tab& tab : kTabs) tabs.emplace_back(AddTab(row, tab));
 
     auto& snap = bar.Add<ScrollSnap>(row);
-    snap.m_PanelCentered.Subscribe(picker, &PagesSelectionScreen::OnPanelCentered);
     auto& trigger = bar.Add<TriggerInfiniteScroll>();
     trigger.scrollRect = snap;
     trigger.infiniteScroll = bar.Add<InfiniteScroll>(snap, kTabSize.x);
-    picker.m_CategorySelectionPanel = bar;
-    picker.m_CategorySelectionScroll = snap;
 
     Object& hand = kit::AddIcon(bar, Anchors::At(Anchor::kRight, {-90, 0}, {96, 96}), "Hand").Owner();
     hand.m_Name = "SwipeHand";
     tween::AnchoredMoveX(hand, hand, -260, 1.1f).SetEase(Ease::InOutSine).Yoyo().Ambient();
-    picker.SwipeHand = hand;
+    return {bar, snap, hand, std::move(tabs)};
 }
 
-void AddMagicalTabBar(Object& panel, PagesSelectionScreen& picker) {
+/// Fills `tabs` with the bar's.
+Object& AddMagicalTabBar(Object& panel, PagesSelectionScreen::Tabs& tabs) {
     Object& bar =
         panel.AddChild("MagicalSelectionPanel",
                        Anchors{Anchor::kTop, Anchor::kTop, Anchor::kTop, {0, -menu::kHeaderHeight}, kTabSize});
     bar.Add<LayoutGroup>(Axis::Horizontal, kTabSize, Vec2{80, 0});
-    for (const Tab& tab : kMagicalTabs) picker.m_MagicalSelectionButtons.emplace_back(AddTab(bar, tab));
-    picker.m_MagicalSelectionPanel = bar;
+    for (const Tab& tab : kMagicalTabs) tabs.emplace_back(AddTab(bar, tab));
+    return bar;
 }
 
 void BuildPageTile(Object& tile) {
     constexpr float kMargin = 22;
-    auto& page = tile.Add<ScrivelPagesButton>();
-    page.m_Frame = tile.Add<Panel>(kit::NeonStyle(theme::EdgeColor(tile.SiblingIndex())));
+    auto& frame = tile.Add<Panel>(kit::NeonStyle(theme::EdgeColor(tile.SiblingIndex())));
     tile.Add<Button>();
-    page.m_ButtonSprite = kit::AddImage(tile, "Outline", Anchors::Fill(kMargin), nullptr);
-    page.m_SavedButton = kit::AddImage(tile, "Thumbnail", Anchors::Fill(kMargin), nullptr);
-    page.m_MoreAppsADText = AddAdCaption(tile);
-    page.ShowMoreAppADText(false);
+    Image& outline = kit::AddImage(tile, "Outline", Anchors::Fill(kMargin), nullptr);
+    Image& thumbnail = kit::AddImage(tile, "Thumbnail", Anchors::Fill(kMargin), nullptr);
+    tile.Add<ScrivelPagesButton>(frame, outline, thumbnail, AddAdCaption(tile)).ShowMoreAppADText(false);
 }
 
 }  // namespace
 
 void BuildPickerScene(Scene& scene) {
     const menu::Page page(scene);
-    auto& picker = page.controller.Add<PagesSelectionScreen>();
-    page.controller.Add<AudioSource>("Sounds/Click");
     Object& panel = page.AddLoweringPanel("Panel");
-    picker.panel = panel;
-    menu::AddHeader(panel, "Pick a picture").m_OnClick.Subscribe(picker, &PagesSelectionScreen::GoBack);
-    AddTabBar(panel, picker);
-    AddMagicalTabBar(panel, picker);
-
+    Button& back = menu::AddHeader(panel, "Pick a picture");
+    TabBar tabs = AddTabBar(panel);
+    PagesSelectionScreen::Tabs magicalTabs;
+    Object& magicalBar = AddMagicalTabBar(panel, magicalTabs);
     ScrollView& grid = menu::AddTileGrid(panel, menu::kHeaderHeight + kTabSize.y);
-    picker.subselectionScroll = grid.Owner();
-    picker.m_ScrollRect = grid.Content();
+    Object& firstAd = grid.Content().AddChild("SelectionScreen Native 1", Anchors());
+    Object& secondAd = grid.Content().AddChild("SelectionScreen Native 2", Anchors());
+
+    auto& picker =
+        page.controller.Add<PagesSelectionScreen>(PagesSelectionScreen::Layout{.panel = panel,
+                                                                               .tabBar = tabs.bar,
+                                                                               .tabScroll = tabs.snap,
+                                                                               .tabs = std::move(tabs.tabs),
+                                                                               .magicalBar = magicalBar,
+                                                                               .magicalTabs = std::move(magicalTabs),
+                                                                               .grid = grid.Owner(),
+                                                                               .tiles = grid.Content(),
+                                                                               .firstAd = firstAd,
+                                                                               .secondAd = secondAd});
+    page.controller.Add<AudioSource>("Sounds/Click");
+    back.m_OnClick.Subscribe(picker, &PagesSelectionScreen::GoBack);
+    tabs.snap.m_PanelCentered.Subscribe(picker, &PagesSelectionScreen::OnPanelCentered);
+    picker.SwipeHand = tabs.hand;
     picker.m_ButtonPrefab = Template("Page", Anchors(), BuildPageTile);
-    picker.m_NativeAd1 = grid.Content().AddChild("SelectionScreen Native 1", Anchors());
-    picker.m_NativeAd2 = grid.Content().AddChild("SelectionScreen Native 2", Anchors());
 
     AddPromotions(page, picker);
     picker.m_SpritesData = SpritesData::FromCatalogue();

@@ -23,52 +23,52 @@ void AddPageNumber(Object& parent, const Anchors& rect, float size, const Color&
     label.Owner().Add<PageNumber>();
 }
 
-/// Makes `tile` a card that runs its own `OpenGameScene`.
-template <class Tile>
-Tile& MakeTile(Object& tile) {
-    auto& page = tile.Add<Tile>();
+/// Makes `tile` a card with room for a thumbnail. Returns that.
+Image& MakeCard(Object& tile) {
     tile.Add<Panel>(kit::NeonStyle(theme::EdgeColor(tile.SiblingIndex())));
+    return kit::AddImage(tile, "Thumbnail", Anchors::Fill(kThumbnailMargin), nullptr);
+}
+
+/// Makes the card tap run the tile's own `OpenGameScene`.
+template <class Tile>
+void MakeTappable(Object& tile, Tile& page) {
     tile.Add<Button>().m_OnClick.Subscribe(page, &Tile::OpenGameScene);
-    page.m_ButtonThumb = kit::AddImage(tile, "Thumbnail", Anchors::Fill(kThumbnailMargin), nullptr);
-    return page;
 }
 
 /// An empty page shows its number in the card's colour, with a small picture of what can be made on it.
 Template PageTileShowing(std::string picture) {
     return {"Page", Anchors(), [picture = std::move(picture)](Object& tile) {
-                auto& page = MakeTile<BlankPageButton>(tile);
+                Image& thumbnail = MakeCard(tile);
                 Object& invitation = tile.AddChild("Invitation", Anchors::Fill());
                 AddPageNumber(invitation, menu::Part({0.08f, 0.32f}, {0.72f, 0.92f}), 210,
                               Mix(tile.Get<Panel>()->m_Style.edge, kWhite, 0.45f));
                 kit::AddImage(invitation, "Picture", menu::Part({0.52f, 0.05f}, {0.95f, 0.48f}), LoadSprite(picture));
-                page.m_Invitation = invitation;
+                MakeTappable(tile, tile.Add<BlankPageButton>(thumbnail, invitation));
             }};
 }
 
 void BuildCarTile(Object& tile) {
-    auto& car = MakeTile<BlankCarButton>(tile);
-    car.carImage = LoadSprite("Drive/CarTile");
-    car.bikeImage = LoadSprite("Drive/BikeTile");
+    Image& thumbnail = MakeCard(tile);
     // The vehicle sits below the number, whatever the tile's width.
-    car.m_ButtonThumb->Owner().m_Rect = menu::Part({0.1f, 0.04f}, {0.9f, 0.8f});
+    thumbnail.Owner().m_Rect = menu::Part({0.1f, 0.04f}, {0.9f, 0.8f});
+    MakeTappable(tile, tile.Add<BlankCarButton>(thumbnail, LoadSprite("Drive/CarTile"), LoadSprite("Drive/BikeTile")));
     AddPageNumber(tile, Anchors::At(Anchor::kTopLeft, {60, -52}, {90, 70}), 56, theme::kText);
 }
 
 template <class Handler>
 void BuildList(Scene& scene, std::string title, Template tile) {
     const menu::Page page(scene);
-    PagesHandler& list = page.controller.Add<Handler>();
-    list.m_ButtonPrefab = std::move(tile);
-    list.panel = page.AddLoweringPanel("Header");
-    list.panel_1 = page.AddLoweringPanel("Pages", menu::kHeaderHeight);
-    menu::AddHeader(*list.panel, std::move(title)).m_OnClick.Subscribe(list, &PagesHandler::GoBack);
-    Object& grid = menu::AddTileGrid(*list.panel_1, 0).Content();
-    list.m_ScrollContentRect = grid;
-
+    Object& header = page.AddLoweringPanel("Header");
+    Object& pages = page.AddLoweringPanel("Pages", menu::kHeaderHeight);
+    Button& back = menu::AddHeader(header, std::move(title));
+    Object& grid = menu::AddTileGrid(pages, 0).Content();
     Object& plus = kit::AddCard(grid, "Plus", {}, theme::kGreen);
     kit::AddIcon(plus, menu::Part(Vec2(0.28f), Vec2(0.72f)), "Plus", theme::kLime);
+
+    PagesHandler& list = page.controller.Add<Handler>(PagesHandler::Panels{header, pages, grid, plus});
+    list.m_ButtonPrefab = std::move(tile);
+    back.m_OnClick.Subscribe(list, &PagesHandler::GoBack);
     plus.Add<Button>().m_OnClick.Subscribe(list, &PagesHandler::AddBlankPage);
-    list.m_PlusButton = plus;
 
     AddPromotions(page, list);
     if (list.FindMoreApp(list.m_Kind.moreAppKey)) {
