@@ -133,7 +133,7 @@ struct Renderer::State {
     PagePainter page{strokes, quads};
     Rect viewport;
     std::optional<DrawList::Content> shown;
-    /// What the window shows, kept so that a frame may repaint only what changed.
+    /// What the window shows, kept while frames repaint only what changed.
     std::unique_ptr<gl::Target> kept;
 };
 
@@ -177,14 +177,21 @@ bool Renderer::DrawFrame() {
     DrawList::Content content = state.ListScreen(ScreenSize(), true);
     if (content == state.shown && (content.page.empty() || !state.page.IsSharpening())) return false;
 
-    const Size size = state.viewport.Extent();
-    if (!state.kept || state.kept->Picture().Dimensions() != size) {
-        state.kept = std::make_unique<gl::Target>(size);
-        state.shown.reset();
-    }
+    const gl::Surface window{nullptr, state.viewport};
     const auto parts = state.shown ? ChangedParts(*state.shown, content) : std::nullopt;
-    gl::Surface kept = gl::Surface::Of(*state.kept);
-    if (parts) {
+    if (!parts) {
+        // A picture that changes all over goes straight to the window.
+        state.kept.reset();
+        window.ClearAll(kBlack);
+        if (content.background != kBlack) window.ClearClip(content.background);
+        state.Paint(window, content, ScreenCamera(), true);
+        state.shown = std::move(content);
+        return true;
+    }
+    const Size size = state.viewport.Extent();
+    gl::Surface kept;
+    if (state.kept && state.kept->Picture().Dimensions() == size) {
+        kept = gl::Surface::Of(*state.kept);
         for (const Rect& part : *parts) {
             kept.limit = part;
             kept.Use();
@@ -192,10 +199,11 @@ bool Renderer::DrawFrame() {
             state.Paint(kept, content, ScreenCamera(), true);
         }
     } else {
+        state.kept = std::make_unique<gl::Target>(size);
+        kept = gl::Surface::Of(*state.kept);
         kept.ClearAll(content.background);
         state.Paint(kept, content, ScreenCamera(), true);
     }
-    const gl::Surface window{nullptr, state.viewport};
     window.ClearAll(kBlack);
     state.kept->CopyTo(window);
     state.shown = std::move(content);
