@@ -68,6 +68,7 @@ double Run::CircleFrame(int frames, float degrees) {
 
 double Run::IdleFrame(int frames) {
     std::vector<double> times;
+    times.reserve(frames);
     for (int frame = 0; frame < frames; ++frame) times.push_back(player.Frame());
     return Median(times);
 }

@@ -30,6 +30,7 @@ const bench::Case kPage("Page", [](bench::Run& run) {
     Player& player = run.player;
     OpenPage(player, "", {});
     std::vector<double> onEmpty;
+    onEmpty.reserve(bench::Run::kRounds);
     for (int round = 0; round < bench::Run::kRounds; ++round) onEmpty.push_back(DrawingFrame(run));
     OpenPage(player, "", HeavyPage());
     std::vector<double> onHeavy;

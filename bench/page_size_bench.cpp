@@ -2,6 +2,7 @@
 #include "drawing/game_scene_handler.h"
 #include "drawing/page_file.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 
 #include <ranges>
 
@@ -14,9 +15,7 @@ constexpr int kPoints = 20, kFrames = 60;
 std::vector<int> PageSizes() {
     std::vector<int> sizes{0};
     const char* chosen = std::getenv("QUORLIN_BENCH_PAGES");
-    for (const auto part : std::views::split(std::string_view(chosen ? chosen : "10,100,1000,10000"), ',')) {
-        sizes.push_back(std::stoi(std::string(part.begin(), part.end())));
-    }
+    for (const std::string& part : Split(chosen ? chosen : "10,100,1000,10000", ',')) sizes.push_back(std::stoi(part));
     return sizes;
 }
 

@@ -1,6 +1,5 @@
 #include "activities/common.h"
 
-#include "ads/ads_handler.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -16,16 +15,6 @@ bool IsPointerOverOverlay() {
     const auto hits = EventSystem::Raycast(Input::PointerPosition());
     const Canvas* canvas = hits.empty() ? nullptr : hits.front()->GetInParents<Canvas>();
     return canvas && canvas->m_Order > 0;
-}
-
-bool MakeRoomForBanner(Object& topPanel, float y) {
-    if (!AdsHandler::IsReady()) {
-        AdsHandler::HideBanner();
-        return false;
-    }
-    AdsHandler::ShowBanner();
-    topPanel.m_Rect.position = {0, y};
-    return true;
 }
 
 Template MakeLineTemplate(const StrokeMaterial& material, float width) {

@@ -12,9 +12,6 @@ bool IsPointerOverUIElement();
 /// Whether the pointer is on something that lies above the screen's own controls, such as a question or the banner.
 bool IsPointerOverOverlay();
 
-/// With ads, shows the banner and gives `topPanel` that anchored y. Without, hides the banner and returns false.
-bool MakeRoomForBanner(Object& topPanel, float y);
-
 /// An empty line on the artwork's layer.
 Template MakeLineTemplate(const StrokeMaterial& material, float width);
 /// A sorting order above those of all earlier gestures, and the same for everything that this frame begins.

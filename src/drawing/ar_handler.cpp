@@ -18,10 +18,10 @@ void ARHandler::Awake() {
     ArSession::Get().Begin();
 }
 
-void ARHandler::UpdateTrailData(std::string color, std::optional<ColorValues> colorValues, float intensity) {
-    m_CurrentColor = std::move(color);
-    m_ColorValues = colorValues;
-    m_Intensity = intensity;
+void ARHandler::UpdateTrailData(const Brush& brush) {
+    m_Brush.color = brush.color;
+    m_Brush.values = brush.values;
+    m_Brush.intensity = brush.intensity;
 }
 
 void ARHandler::Update() {
@@ -46,12 +46,7 @@ void ARHandler::Update() {
     }
 }
 
-void ARHandler::CreateLine(Vec3 point) {
-    Object& group = m_LineManager->CreateGroup(m_SortingOrder);
-    m_CurrLine = m_LineManager->CreateTrail(group, point, m_CurrentColor, m_ColorValues, m_Intensity, m_SortingOrder++,
-                                            m_TrailWidth);
-    m_LineCreated.Raise(group);
-}
+void ARHandler::CreateLine(Vec3 point) { m_CurrLine = m_Page->StartLine(point, m_Brush, m_SortingOrder++); }
 
 void ARHandler::ShowARWarningPopup() {
     Log::Debug("CHK WARNING POPUP!!!!!!!!!!!");

@@ -4,9 +4,9 @@
 #include "engine/core/application.h"
 #include "frame/common/widgets.h"
 #include "frame/content/addressables_helper.h"
+#include "frame/kit/banner.h"
 #include "frame/kit/shake.h"
 #include "frame/popups.h"
-#include "frame/save_screenshot.h"
 #include "frame/scene_transition_manager.h"
 
 namespace Quorlin {
@@ -64,10 +64,8 @@ Routine GameSceneHandler::SetUp() {
     }
     co_await EndOfFrame();
 
-    const bool withBanner = AdsHandler::IsReady() && !m_Mode.isInTheAir;
-    withBanner ? AdsHandler::ShowBanner() : AdsHandler::HideBanner();
-    m_DrawingRestrictions->SetActive(withBanner);
-    if (withBanner) m_TopPanel->m_Rect.position = {0, kTopBarYWithBanner};
+    using enum kit::BannerAtStart;
+    m_DrawingRestrictions->SetActive(kit::MakeRoomForBanner(*m_TopPanel, m_Mode.isInTheAir ? kHide : kShowOrHide));
 
     if (!m_Mode.isInTheAir) co_await LoadTrails();
     m_PageIsWhole = true;
@@ -97,9 +95,7 @@ void GameSceneHandler::Update() {
     const Vec3 point = Camera::Main().ScreenToWorld(Input::PointerPosition());
     if (Input::PointerWentDown()) {
         if (!m_Mode.isInTheAir) {
-            m_Page->AddGroup(m_LineManager->CreatePoints({Vec2(point), 0}, m_NumOfLines, m_CurrentColor,
-                                                         m_CurrentColorValues, m_Intensity, m_Page->GroupCount(),
-                                                         m_TrailWidth));
+            m_Page->StartGroup({Vec2(point), 0}, m_NumOfLines, m_Brush);
             m_MouseUp = false;
         }
         m_Bars->HideWhileTouched();
@@ -113,7 +109,7 @@ void GameSceneHandler::Update() {
     if (m_MouseUp) return;
     Log::Debug("position: ({}, {}) mousePosition: ({}, {})", point.x, point.y, Input::PointerPosition().x,
                Input::PointerPosition().y);
-    m_LineManager->UpdatePosition(point.x, point.y, m_NumOfLines);
+    m_Page->MoveHeads(point, m_NumOfLines);
 }
 
 void GameSceneHandler::ChangeNumberOfLines() { SetNumberOfLines(m_NumOfLines % kMaxLines + 1); }
@@ -134,12 +130,8 @@ void GameSceneHandler::SetMirrorMode(bool mirrored) {
 }
 
 void GameSceneHandler::SelectColor(const std::string& color) {
-    m_CurrentColor = color;
-    if (const PlainColor* plain = FindPlainColor(color)) {
-        m_CurrentColorValues = plain->values;
-        m_Intensity = plain->intensity;
-    }
-    if (m_ARHandler) m_ARHandler->UpdateTrailData(m_CurrentColor, m_CurrentColorValues, m_Intensity);
+    m_Brush.SetColor(color);
+    if (m_ARHandler) m_ARHandler->UpdateTrailData(m_Brush);
 }
 
 void GameSceneHandler::UndoTrail() {
@@ -183,11 +175,10 @@ Routine GameSceneHandler::SaveTrails() {
 }
 
 std::shared_ptr<std::optional<bool>> GameSceneHandler::WritePage() {
-    constexpr Vec2 kThumbnailOffset{0.1f, -0.1f};
     SceneData page = m_Page->Snapshot();
     if (page.IsEmpty() || !m_PageIsWhole) return nullptr;
     m_Outline->m_Color = kWhite;
-    Bitmap thumbnail = SaveScreenshot::Render(*m_ScreenShotCamera, {.offset = kThumbnailOffset});
+    Bitmap thumbnail = PageFile::TakeThumbnail(*m_ScreenShotCamera);
     m_Outline->m_Color = kOutlineColor;
     // Only the snapshot and the picture are taken here; turning them into files is left to the worker.
     auto written = std::make_shared<std::optional<bool>>();

@@ -18,7 +18,6 @@ public:
     static constexpr int kMaxLines = 8;
     static constexpr float kCameraSize = 8;
     static constexpr Vec3 kCameraHome{0, 0, -10};
-    static constexpr float kTopBarYWithBanner = -400;
     static constexpr float kStartWidth = 0.4f;
 
     // The controls' commands.
@@ -26,7 +25,7 @@ public:
     void ActivateMirrorColoring();
     void SelectColor(const std::string& color);
     void SelectTool(const std::string& toolName) { m_Tools->SelectTool(toolName); }
-    void ChangeWidth() { m_TrailWidth = m_TrailWidthSlider->Value(); }
+    void ChangeWidth() { m_Brush.width = m_TrailWidthSlider->Value(); }
     void ChangeSpiralAngle() { WheelManager::rotSpeed = m_SpiralAngleSlider->Value(); }
     void UndoTrail();
     void ResetButton();
@@ -37,7 +36,6 @@ public:
     void AddSticker(const std::string& stickerName) { m_Page->Stickers().AddSticker(stickerName); }
     void DeleteSticker() { m_Page->Stickers().DeleteSticker(); }
 
-    void AddTrailToTrailData(Object& group) { m_Page->AddGroup(group); }
     void HideUI() { m_Bars->Hide(); }
     void ShowUI() { m_Bars->Show(); }
 
@@ -81,10 +79,7 @@ private:
     void SetMirrorMode(bool mirrored);
 
     const PageFile m_File = PageFile::OfSelectedPage();
-    std::string m_CurrentColor = kRainbow;
-    std::optional<ColorValues> m_CurrentColorValues;
-    float m_Intensity = 0;
-    float m_TrailWidth = kStartWidth;
+    Brush m_Brush{.width = kStartWidth};
     int m_NumOfLines = 1;
     bool m_MouseUp = true;
     /// False while the page is only partly there, during its restore or replay; a save then would lose the rest.

@@ -46,16 +46,15 @@ Object& LineManager::CreateGroup(int sortingOrder) const {
     return group;
 }
 
-Object& LineManager::CreateTrail(Object& group, Vec3 position, const std::string& color,
-                                 std::optional<ColorValues> colorValues, float intensity, int sortingOrder,
-                                 float trailWidth) const {
-    Object& object = GetLinePrefab(color).Instantiate(position, &group);
-    object.m_Name = color;
+Object& LineManager::CreateTrail(Object& group, Vec3 position, const Brush& brush, int sortingOrder) const {
+    Object& object = GetLinePrefab(brush.color).Instantiate(position, &group);
+    object.m_Name = brush.color;
     auto& trail = *object.Get<TrailRenderer>();
+    trail.m_LookName = brush.color;
     trail.m_Sorting.order = sortingOrder;
-    trail.SetWidth(trailWidth);
-    if (colorValues && color != kRainbow && !IsGradientName(color)) {
-        const PlainColor plain{color, *colorValues, intensity};
+    trail.SetWidth(brush.width);
+    if (brush.values && brush.color != kRainbow && !IsGradientName(brush.color)) {
+        const PlainColor plain{brush.color, *brush.values, brush.intensity};
         trail.SetColor({plain.values[0], plain.values[1], plain.values[2], 1});
         trail.EditMaterial().outlineColor = plain.Outline();
         if (auto* sparkles = object.GetInChildren<ParticleSystem>()) sparkles->SetStartColor(plain.Shown());
@@ -64,26 +63,16 @@ Object& LineManager::CreateTrail(Object& group, Vec3 position, const std::string
     return object;
 }
 
-Object& LineManager::CreatePoints(Vec3 targetPos, int noOfPoints, const std::string& color,
-                                  std::optional<ColorValues> colorValues, float intensity, int sortingOrder,
-                                  float trailWidth) {
+Object& LineManager::CreatePoints(Vec3 targetPos, int noOfPoints, const Brush& brush, int sortingOrder) const {
     Object& group = CreateGroup(sortingOrder);
-    m_Lines.clear();
-    for (const Vec3 point : Copies(targetPos, noOfPoints)) {
-        m_Lines.emplace_back(CreateTrail(group, point, color, colorValues, intensity, sortingOrder, trailWidth));
-    }
+    for (const Vec3 point : Copies(targetPos, noOfPoints)) CreateTrail(group, point, brush, sortingOrder);
     return group;
 }
 
-void LineManager::UpdatePosition(float x, float y, int noOfPoints) {
+void LineManager::UpdatePosition(const Object& group, float x, float y, int noOfPoints) {
     const std::vector<Vec3> points = Copies({x, y, 0}, noOfPoints);
-    for (size_t i = 0; i < std::min(points.size(), m_Lines.size()); ++i) {
-        if (m_Lines[i]) m_Lines[i]->SetPosition(points[i]);
-    }
-}
-
-void LineManager::UpdatePosition(Vec3 pos) {
-    if (!m_Lines.empty() && m_Lines.front()) m_Lines.front()->SetPosition(pos);
+    for (int i = 0; i < std::min(static_cast<int>(points.size()), group.ChildCount()); ++i)
+        group.Child(i).SetPosition(points[i]);
 }
 
 }  // namespace Quorlin

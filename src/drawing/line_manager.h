@@ -11,14 +11,10 @@ public:
     static inline bool MirrorColoring = false;
     static inline const ResetEachRun kReset{MirrorColoring};
 
-    /// Makes the group "Lines_" + `sortingOrder` under this object. `colorValues` and `intensity` count only for a
-    /// plain colour.
-    Object& CreatePoints(Vec3 targetPos, int noOfPoints, const std::string& color,
-                         std::optional<ColorValues> colorValues, float intensity, int sortingOrder, float trailWidth);
-    /// Moves the heads of the newest group, as far as they still exist.
-    void UpdatePosition(float x, float y, int noOfPoints);
-    /// Moves only its first head.
-    void UpdatePosition(Vec3 pos);
+    /// Makes the group "Lines_" + `sortingOrder` under this object, with a trail at each copy of `targetPos`.
+    Object& CreatePoints(Vec3 targetPos, int noOfPoints, const Brush& brush, int sortingOrder) const;
+    /// Moves the heads of `group` to the copies of (x, y), as far as they still exist.
+    static void UpdatePosition(const Object& group, float x, float y, int noOfPoints);
 
     /// The point, and its copies turned clockwise about the origin in steps of whole degrees.
     static std::vector<Vec3> GetPoints(Vec3 sourcePoint, int noOfPoints);
@@ -28,9 +24,8 @@ public:
     /// A gradient that has no template gets the plain one, and an error in the log.
     Template GetLinePrefab(const std::string& color) const;
 
-    /// One trail of a group, named after its colour.
-    Object& CreateTrail(Object& group, Vec3 position, const std::string& color, std::optional<ColorValues> colorValues,
-                        float intensity, int sortingOrder, float trailWidth) const;
+    /// One trail of a group, named after its colour, which its renderer's `m_LookName` also keeps.
+    Object& CreateTrail(Object& group, Vec3 position, const Brush& brush, int sortingOrder) const;
     Object& CreateGroup(int sortingOrder) const;
 
     Template m_TrailPrefab = PlainTrailTemplate();
@@ -41,8 +36,6 @@ public:
 private:
     void Start() override;
     static std::vector<Vec3> Copies(Vec3 point, int noOfPoints);
-
-    std::vector<Handle<Object>> m_Lines;
 };
 
 }  // namespace Quorlin

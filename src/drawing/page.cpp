@@ -7,36 +7,52 @@
 namespace Quorlin {
 
 void Page::AddGroup(Object& group) {
-    if (!m_Trails.empty() && m_Trails.back() && !m_Trails.back()->Get<StrokeGroup>())
-        m_Trails.back()->Add<StrokeGroup>();
-    m_Trails.emplace_back(group);
+    if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>())
+        m_Groups.back()->Add<StrokeGroup>();
+    m_Groups.emplace_back(group);
+}
+
+void Page::StartGroup(Vec3 point, int copies, const Brush& brush) {
+    AddGroup(m_LineManager->CreatePoints(point, copies, brush, GroupCount()));
+}
+
+void Page::MoveHeads(Vec2 point, int copies) const {
+    if (!m_Groups.empty() && m_Groups.back()) LineManager::UpdatePosition(*m_Groups.back(), point.x, point.y, copies);
+}
+
+Object& Page::StartLine(Vec3 point, const Brush& brush, int sortingOrder) {
+    Object& group = m_LineManager->CreateGroup(sortingOrder);
+    Object& line = m_LineManager->CreateTrail(group, point, brush, sortingOrder);
+    AddGroup(group);
+    return line;
 }
 
 void Page::RemoveNewestGroup() {
-    if (m_Trails.empty()) return;
-    m_Trails.back()->DestroyNow();
-    m_Trails.pop_back();
+    if (m_Groups.empty()) return;
+    m_Groups.back()->DestroyNow();
+    m_Groups.pop_back();
 }
 
 void Page::RemoveAllGroups() {
-    while (!m_Trails.empty()) RemoveNewestGroup();
+    while (!m_Groups.empty()) RemoveNewestGroup();
 }
 
 void Page::DeleteParticleSystems() {
-    if (m_Trails.empty()) return;
-    for (const auto& trail : m_Trails.back()->Children()) {
+    if (m_Groups.empty()) return;
+    for (const auto& trail : m_Groups.back()->Children()) {
         if (const auto* sparkles = trail->GetInChildren<ParticleSystem>()) sparkles->Owner().Destroy();
     }
 }
 
 SceneData Page::Snapshot() const {
     SceneData data{.stickerData = m_Stickers->Records()};
-    for (const auto& group : m_Trails) {
+    for (const auto& group : m_Groups) {
         MandalaLines& lines = data.mandalaLinesData.emplace_back();
         lines.parentName = group->m_Name;
         for (const auto& trail : group->Children()) {
-            TrailData& record = lines.trailData.emplace_back(TrailData::Of(*trail->Get<Stroke>()));
-            record.color = trail->m_Name;
+            const auto& renderer = *trail->Get<TrailRenderer>();
+            TrailData& record = lines.trailData.emplace_back(TrailData::Of(renderer));
+            record.color = renderer.m_LookName;
             if (const PlainColor* plain = FindPlainColor(record.color)) record.intensity = plain->intensity;
         }
     }
@@ -48,10 +64,9 @@ std::vector<Handle<Stroke>> Page::AddEmptyGroup(const MandalaLines& record) {
     group.m_Name = record.parentName;
     std::vector<Handle<Stroke>> trails;
     for (const TrailData& data : record.trailData) {
-        const PlainColor* plain = FindPlainColor(data.color);
-        const auto values = plain ? std::optional(plain->values) : std::nullopt;
-        Object& object = m_LineManager->CreateTrail(group, data.objectPosition, data.color, values,
-                                                    plain ? plain->intensity : 1, GroupCount(), data.widthMultiplier);
+        Brush brush{.width = data.widthMultiplier};
+        brush.SetColor(data.color);
+        Object& object = m_LineManager->CreateTrail(group, data.objectPosition, brush, GroupCount());
         // The record says which points there are; the head only carries the sparkles.
         object.Get<TrailRenderer>()->m_Emitting = false;
         trails.emplace_back(object.Get<Stroke>());

@@ -12,10 +12,14 @@ public:
 
     StickerBoard& Stickers() const { return *m_Stickers; }
     /// Also the number, and the sorting order, of the next group.
-    int GroupCount() const { return static_cast<int>(m_Trails.size()); }
+    int GroupCount() const { return static_cast<int>(m_Groups.size()); }
 
-    /// The group below it is finished from now on.
-    void AddGroup(Object& group);
+    /// A new group under the finger, with a trail at each of its `copies`; the one below it is finished from now on.
+    void StartGroup(Vec3 point, int copies, const Brush& brush);
+    /// Moves the newest group's heads to the copies of the finger.
+    void MoveHeads(Vec2 point, int copies) const;
+    /// A line in the air: a new group of one trail, with a number of its own. Returns the trail.
+    Object& StartLine(Vec3 point, const Brush& brush, int sortingOrder);
     void RemoveNewestGroup();
     void RemoveAllGroups();
     /// Removes the sparkles from the newest group's heads.
@@ -30,11 +34,12 @@ public:
 private:
     /// The group's trails, still without points.
     std::vector<Handle<Stroke>> AddEmptyGroup(const MandalaLines& record);
+    void AddGroup(Object& group);
     Routine ReplayGroup(MandalaLines record);
 
     Handle<LineManager> m_LineManager;
     Handle<StickerBoard> m_Stickers;
-    std::vector<Handle<Object>> m_Trails;
+    std::vector<Handle<Object>> m_Groups;
 };
 
 }  // namespace Quorlin

@@ -106,6 +106,11 @@ std::string TextOf(const SceneData& page) {
 
 bool PageFile::Save(const SceneData& page) const { return Files::Write(JsonPath(), TextOf(page)); }
 
+Bitmap PageFile::TakeThumbnail(Camera& screenShotCamera) {
+    constexpr Vec2 kOffset{0.1f, -0.1f};
+    return SaveScreenshot::Render(screenShotCamera, {.offset = kOffset});
+}
+
 bool PageFile::Save(const SceneData& page, const Bitmap& thumbnail) const {
     return SaveScreenshot::SaveWithData(JsonPath(), TextOf(page), folder, name, thumbnail);
 }

@@ -6,6 +6,7 @@
 
 namespace Quorlin {
 
+class Camera;
 class Stroke;
 
 /// One trail. The tracing scene fills only `prefabName`, `objectPosition`, `widthMultiplier` and `positions`.
@@ -56,6 +57,7 @@ struct SceneData {
 template <class Record>
 std::vector<Record> ReadRecords(const std::vector<JsonValue>& items) {
     std::vector<Record> records;
+    records.reserve(items.size());
     for (const JsonValue item : items) records.push_back(Record::Read(item));
     return records;
 }
@@ -75,7 +77,7 @@ void WriteRecords(JsonWriter& json, const std::vector<Record>& records) {
     });
 }
 
-/// Where one page is kept: a JSON file beside its thumbnail.
+/// Where one page is kept: a JSON file beside its thumbnail, which are written, read and deleted together.
 struct PageFile {
     /// The page that `AppData` names.
     static PageFile OfSelectedPage();
@@ -83,7 +85,9 @@ struct PageFile {
     Path JsonPath() const;
     /// None when the page was never saved, or its file is damaged and has been set aside.
     std::optional<SceneData> Load() const;
-    /// The drawing alone.
+    /// What `screenShotCamera` sees of the page, as its thumbnail shows it.
+    static Bitmap TakeThumbnail(Camera& screenShotCamera);
+    /// The drawing alone, for a page made without a screen.
     bool Save(const SceneData& page) const;
     /// The drawing, then its thumbnail; when either fails, both stay as they were.
     bool Save(const SceneData& page, const Bitmap& thumbnail) const;

@@ -12,6 +12,7 @@ namespace {
 
 /// Every turning surface shares the page's speed, so even the slowest still turns.
 constexpr float kSlowestSpin = 2;
+constexpr float kTopBarYWithBanner = -400;
 
 using Handler = GameSceneHandler;
 
@@ -36,7 +37,9 @@ void AddPage(kit::DrawingScreen& screen, Handler& handler) {
     dots.SetMaterial({.pattern = StrokeMaterial::Pattern::Dots, .core = 0, .covers = false});
     dots.SetColor(theme::kViolet);
     dots.SetWidth(0.16f);
-    dots.SetPoints({{0, -12, 0}, {0, 12, 0}});
+    // From the bottom bar's top to below the top bar, which would show it through the gaps between its buttons.
+    constexpr float kMirrorLineReach = 4.7f;
+    dots.SetPoints({{0, -kMirrorLineReach, 0}, {0, kMirrorLineReach, 0}});
     handler.m_MirrorLineGameobject = mirrorLine;
 }
 
@@ -171,12 +174,12 @@ void ShrinkForTheAir(Object& trail) {
 }
 
 void BuildGameScene(Scene& scene) {
-    kit::DrawingScreen screen(scene, {Handler::kCameraSize, Handler::kTopBarYWithBanner});
+    kit::DrawingScreen screen(scene, {Handler::kCameraSize, kTopBarYWithBanner});
     AddDrawingScene(scene, screen);
 }
 
 void BuildArScene(Scene& scene) {
-    kit::DrawingScreen screen(scene, {Handler::kCameraSize, Handler::kTopBarYWithBanner});
+    kit::DrawingScreen screen(scene, {Handler::kCameraSize, kTopBarYWithBanner});
     screen.camera.m_FieldOfView = 90;
     screen.camera.m_Background = theme::kNightBottom;
     AddRoom(scene);
@@ -186,8 +189,7 @@ void BuildArScene(Scene& scene) {
     auto& air = screen.Add<ARHandler>();
     handler.m_ARHandler = air;
     air.arCamera = screen.camera;
-    air.m_LineManager = handler.m_LineManager;
-    air.m_LineCreated.Subscribe(handler, &Handler::AddTrailToTrailData);
+    air.m_Page = handler.m_Page;
     handler.m_TrailWidthSlider->m_OnValueChanged.Subscribe(air, &ARHandler::ChangeTrailWidth);
     AddUpperSlider(screen, "Distance", "Distance", 14, {0.2f, air.distanceFromCamera, 1})
         .m_OnValueChanged.Subscribe(air, &ARHandler::OnValueChanged);

@@ -40,6 +40,14 @@ const PlainColor* FindPlainColor(std::string_view name) {
     return color == kPlainColors.end() ? nullptr : &*color;
 }
 
+void Brush::SetColor(const std::string& name) {
+    color = name;
+    if (const PlainColor* plain = FindPlainColor(name)) {
+        values = plain->values;
+        intensity = plain->intensity;
+    }
+}
+
 bool IsGradientName(std::string_view name) { return Contains(name, "Gradient"); }
 
 std::vector<std::string> PlainColorNames() {

@@ -53,6 +53,17 @@ inline constexpr const char* kRainbow = "Rainbow";
 
 /// Null for any other name.
 const PlainColor* FindPlainColor(std::string_view name);
+
+/// What a new trail is drawn with. `values` and `intensity` count only for a plain colour.
+struct Brush {
+    std::string color = kRainbow;
+    std::optional<ColorValues> values;
+    float intensity = 0;
+    float width = 0;
+
+    /// A plain colour with its row of the table; any other keeps the values and intensity that it had.
+    void SetColor(const std::string& name);
+};
 bool IsGradientName(std::string_view name);
 
 std::vector<std::string> PlainColorNames();

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
+#include "frame/kit/banner.h"
 #include "frame/kit/shake.h"
 #include "frame/scene_transition_manager.h"
 #include "platform/ar_session.h"
@@ -28,7 +29,7 @@ void CategorySelectionScreen::SetTile(const Activity& activity, Object& tile) { 
 
 Routine CategorySelectionScreen::Open() {
     constexpr int kLaunchesPerRatePrompt = 5;
-    ShowBannerAbove(*panel);
+    kit::ShowBannerAbove(*panel);
     m_ARInstallPermissionPopup->m_Scale = Vec3(0);
     ClosePleaseWaitPopup();
     co_await EndOfFrame();

@@ -38,8 +38,9 @@ void AddStars(Object& parent) {
 void AddFriends(Object& parent) {
     constexpr std::array kFriends{"Butterfly", "Rocket", "Octopus", "Ladybird",
                                   "Flower",    "Whale",  "Unicorn", "Rainbow"};
-    constexpr float kSize = 230, kBob = 10, kRockDegrees = 5;
-    const Vec2 radius{std::min(Screen::SafeArea().Width() / 2 - 110, 520.0f), 380};
+    // Low enough for the banner above and the more-apps panel below to leave them whole.
+    constexpr float kSize = 214, kBob = 10, kRockDegrees = 5;
+    const Vec2 radius{std::min(Screen::SafeArea().Width() / 2 - 110, 520.0f), 345};
     for (size_t i = 0; i < kFriends.size(); ++i) {
         const auto turn = static_cast<float>(i);
         const Vec2 home = Direction(67.5f - 360 * turn / kFriends.size()) * radius;
@@ -121,7 +122,7 @@ void BuildHomeScene(Scene& scene) {
     Object& panel = page.AddRisingPanel();
     home.panel = panel;
     kit::AddImage(panel, "Logo", Anchors::Top(400, 150, 20), LoadSprite("Logo"));
-    Object& stage = panel.AddChild("Stage", Anchors::At(Anchor::kTop, {0, -985}, {0, 0}));
+    Object& stage = panel.AddChild("Stage", Anchors::At(Anchor::kTop, {0, -970}, {0, 0}));
     AddFriends(stage);
     AddPlayButton(stage).m_OnClick.Subscribe(home,
                                              [&home] { home.OpenSelectionScene(AppData::CategorySelectionScreen); });

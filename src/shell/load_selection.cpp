@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "frame/app_data.h"
 #include "frame/content/addressables_helper.h"
+#include "frame/kit/banner.h"
 #include "frame/kit/shake.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
@@ -18,7 +19,7 @@
 namespace Quorlin {
 
 void LoadSelection::Start() {
-    ShowBannerOrRaise(*panel);
+    kit::ShowBannerOrRaise(*panel);
     Rate_Us_Button->SetActive(!RateUsPopup::IsRated());
     const auto moreApps = MoreappsHandler::Instance;
     if (moreAppsPanel && moreApps && moreApps->CanShowMoreApps) moreAppsPanel->SetActive(true);

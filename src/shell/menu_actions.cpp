@@ -1,10 +1,8 @@
 #include "shell/menu_actions.h"
 
-#include "ads/ads_handler.h"
 #include "engine/core/world.h"
 #include "frame/scene_transition_manager.h"
 #include "platform/links.h"
-#include "shell/menu_layout.h"
 #include "shell/shell_settings.h"
 
 namespace Quorlin {
@@ -13,16 +11,6 @@ namespace {
 
 /// An object of the scene that is being left, so it empties when the next one loads.
 Handle<Object> s_LeavingMark;
-
-/// Consent may be given or taken back while the screen shows: the panel makes room exactly while there are ads.
-Routine FollowTheAds(Object& panel) {
-    const Vec2 underBanner = panel.m_Rect.position, raised{0, underBanner.y + menu::kRiseWithoutBanner};
-    while (true) {
-        const bool ready = AdsHandler::IsReady();
-        panel.m_Rect.position = ready ? underBanner : raised;
-        co_await Until([ready] { return AdsHandler::IsReady() != ready; });
-    }
-}
 
 }  // namespace
 
@@ -38,20 +26,6 @@ std::string CategoryKey(SpritesData::Category category) { return "Category_" + S
 
 void GoBackTo(const std::string& scene) {
     if (BeginLeaving()) SceneTransitionManager::Instance->GoToScene(scene, true);
-}
-
-void LowerUnderBanner(Object& panel) {
-    if (AdsHandler::IsReady()) panel.m_Rect.SetOffsetMax({panel.m_Rect.OffsetMax().x, -menu::kTopUnderBanner});
-}
-
-void ShowBannerAbove(Object& panel) {
-    if (AdsHandler::IsReady()) AdsHandler::ShowBanner();
-    LowerUnderBanner(panel);
-}
-
-void ShowBannerOrRaise(Object& panel) {
-    if (AdsHandler::IsReady()) AdsHandler::ShowBanner();
-    Routine::Start(panel, FollowTheAds(panel));
 }
 
 void OpenFeedbackMail(std::string_view subject) {

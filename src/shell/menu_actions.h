@@ -18,13 +18,6 @@ std::string CategoryKey(SpritesData::Category category);
 /// Returns to a menu nearer home, with an interstitial on arrival.
 void GoBackTo(const std::string& scene);
 
-/// If there are ads, lowers the top edge of `panel` to make room for the banner.
-void LowerUnderBanner(Object& panel);
-/// The same, and shows the banner.
-void ShowBannerAbove(Object& panel);
-/// Shows the banner if there are ads; while there are none, moves `panel` up into the room kept for it.
-void ShowBannerOrRaise(Object& panel);
-
 /// Opens a mail to the support address that names the app's version.
 void OpenFeedbackMail(std::string_view subject);
 

@@ -28,7 +28,9 @@ Page::Page(Scene& scene)
 Object& Page::AddLoweringPanel(std::string name, float gap) const {
     constexpr float kRestingTop = kTopUnderBanner - theme::kBannerRoom;
     Object& dock = safeArea.AddChild("Dock", Anchors::Fill(0, 0, 0, gap - kRestingTop));
-    return dock.AddChild(std::move(name), Anchors::Fill(0, 0, 0, kRestingTop));
+    Object& panel = dock.AddChild(std::move(name), Anchors::Fill(0, 0, 0, kRestingTop));
+    panel.Add<kit::MenuBannerPlace>().topUnderBanner = kTopUnderBanner;
+    return panel;
 }
 
 Object& Page::AddRisingPanel() const {
@@ -38,6 +40,7 @@ Object& Page::AddRisingPanel() const {
     dock.m_Scale.y = kShare;
     Object& panel = dock.AddChild("Panel", Anchors{{0, 0}, {1, 1}, Anchor::kTop, {0, -kRiseWithoutBanner}});
     panel.m_Scale.y = 1 / kShare;
+    panel.Add<kit::MenuBannerPlace>().riseWithoutBanner = kRiseWithoutBanner;
     return panel;
 }
 

@@ -16,9 +16,10 @@ inline constexpr float kHeaderHeight = 210;
 struct Page {
     explicit Page(Scene& scene);
 
-    /// Fills the safe area from `gap` below its top. Anchored so that `ShowBannerAbove` makes exactly the room needed.
+    /// Fills the safe area from `gap` below its top. Anchored so that `kit::ShowBannerAbove` makes exactly the room
+    /// needed.
     Object& AddLoweringPanel(std::string name, float gap = 0) const;
-    /// The same for `ShowBannerOrRaise`.
+    /// The same for `kit::ShowBannerOrRaise`.
     Object& AddRisingPanel() const;
 
     Object& controller;

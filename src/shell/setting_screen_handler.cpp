@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "frame/app_data.h"
 #include "frame/audio_handler.h"
+#include "frame/kit/banner.h"
 #include "frame/scene_transition_manager.h"
 #include "platform/links.h"
 #include "shell/menu_actions.h"
@@ -19,7 +20,7 @@ bool IsSoundOff() { return Preferences::GetString(AudioHandler::kSoundSwitch) ==
 }  // namespace
 
 void SettingScreenHandler::Start() {
-    ShowBannerOrRaise(*panel);
+    kit::ShowBannerOrRaise(*panel);
     onLater();
     ShowSoundState();
     Rate_Us_Button->SetActive(!RateUsPopup::IsRated());

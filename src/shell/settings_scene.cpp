@@ -1,5 +1,6 @@
 #include "ads/ads_handler.h"
 #include "ads/privacy_button.h"
+#include "platform/ads/consent.h"
 #include "shell/menu_layout.h"
 #include "shell/scenes.h"
 #include "shell/setting_screen_handler.h"
@@ -7,15 +8,17 @@
 namespace Quorlin {
 namespace {
 
-/// Offers a rewarded ad only while one may be asked for: consent can be given or taken back on this screen.
-class RewardedRow : public Component {
+/// Shows a row only while what it offers is there: a rewarded ad only while one may be asked for (consent can be given
+/// or taken back on this screen), and privacy options only where the consent service has some.
+class RowShownWhile : public Component {
 public:
-    explicit RewardedRow(Object& row) : m_Row(row) {}
+    RowShownWhile(Object& row, bool (*offered)()) : m_Row(row), m_Offered(offered) {}
 
 private:
-    void Update() override { m_Row->SetActive(AdsHandler::HasRewardedButton()); }
+    void Update() override { m_Row->SetActive(m_Offered()); }
 
     Handle<Object> m_Row;
+    bool (*m_Offered)();
 };
 
 void AddStarPanel(Object& canvas, SettingScreenHandler& settings) {
@@ -72,11 +75,15 @@ void BuildSettingsScene(Scene& scene) {
     addNamedRow("Feeback", "Send feedback", "Mail");
     addNamedRow("Privacy", "Privacy policy", "Shield");
     addNamedRow("TermsOfService", "Terms of service", "Document");
-    addRow("PrivacyOptions", "Privacy options", "Sliders").Owner().Add<UMPPrivacyButton>();
+    Object& privacy = addRow("PrivacyOptions", "Privacy options", "Sliders").Owner();
+    privacy.Add<UMPPrivacyButton>();
+    const auto privacyOffered = [] { return Consent::Get().ArePrivacyOptionsRequired(); };
+    privacy.SetActive(privacyOffered());
+    column.Add<RowShownWhile>(privacy, privacyOffered);
     Button& rewarded = addRow("Rewarded", "Watch an ad", "Gift");
     rewarded.m_OnClick.Subscribe(settings, AdsHandler::ShowRewarded);
     rewarded.Owner().SetActive(AdsHandler::HasRewardedButton());
-    column.Add<RewardedRow>(rewarded.Owner());
+    column.Add<RowShownWhile>(rewarded.Owner(), AdsHandler::HasRewardedButton);
 
     kit::AddLabel(page.safeArea, "Version", Anchors::Bottom(60, 40), "Quorlin " QUORLIN_VERSION, 36).m_Color.a = 0.55f;
     AddStarPanel(page.canvas, settings);

@@ -6,6 +6,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/ui/canvas.h"
 #include "frame/app_data.h"
+#include "frame/kit/screens.h"
 #include "frame/popups.h"
 #include "platform/desktop/ads/test_ad_network.h"
 #include "platform/desktop/ads/test_ads.h"
@@ -176,6 +177,35 @@ TEST_F(Ads, AgreeingBringsABannerThatScreensControlAndTheAnswerIsRemembered) {
     EXPECT_FALSE(Shows("TestConsent"));
     EXPECT_TRUE(Shows("TestBanner"));
     for (const auto& request : Far().m_Requests) EXPECT_TRUE(request.childDirected) << request.what;
+}
+
+TEST_F(Ads, ATopBarMakesRoomForTheBannerAsItsScreenWishes) {
+    using enum kit::BannerAtStart;
+    constexpr float kUnder = -400, kWithout = 150, kBuilt = kUnder + theme::kBannerRoom;
+    struct Case {
+        bool ads;
+        kit::BannerAtStart wish;
+        bool shownBefore, shown;
+        float y;
+    };
+    for (const Case c : {
+             Case{true, kShowOrHide, false, true, kUnder},
+             Case{true, kShowOrLeave, false, true, kUnder},
+             Case{true, kHide, true, false, kWithout},
+             Case{false, kShowOrHide, false, false, kWithout},
+             Case{false, kShowOrLeave, false, false, kWithout},
+         }) {
+        Launch(kTestProvider, [] { Preferences::Delete("TestAdConsent"); });
+        Tap(c.ads ? "Agree" : "Decline");
+        c.shownBefore ? AdsHandler::ShowBanner() : AdsHandler::HideBanner();
+        Object& bar = kit::TopBar(Canvas::Create("Screen"), kUnder).panel;
+        EXPECT_EQ(bar.m_Rect.position.y, kBuilt);
+        bar.Get<kit::BannerPlace>()->yWithoutBanner = kWithout;
+        EXPECT_EQ(kit::MakeRoomForBanner(bar, c.wish), c.shown);
+        Wait(kMoment);
+        EXPECT_EQ(Shows("TestBanner"), c.shown) << static_cast<int>(c.wish);
+        EXPECT_EQ(bar.m_Rect.position, Vec2(0, c.y)) << static_cast<int>(c.wish);
+    }
 }
 
 TEST_F(Ads, TheBannerIsHiddenUnderTheExitQuestion) {

@@ -112,6 +112,17 @@ TEST_F(GameSceneTest, ARestingFingerDrawsAnArcOnASpinningPage) {
     EXPECT_NEAR(turned, -WheelManager::rotSpeed, 2);
 }
 
+TEST_F(GameSceneTest, ATrailKeepsItsColourWhateverItsObjectIsCalled) {
+    Script(kOpenBlank + "tap FF6502\n" + kStroke + "tap GradientOcean\n" + kStroke);
+    for (const char* group : {"Lines_0", "Lines_1"}) World::Find(group)->Child(0).m_Name = "Renamed";
+    const auto& groups = Drawing().mandalaLinesData;
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].trailData.at(0).color, "FF6502");
+    EXPECT_EQ(groups[0].trailData.at(0).intensity, FindPlainColor("FF6502")->intensity);
+    EXPECT_EQ(groups[1].trailData.at(0).color, "GradientOcean");
+    EXPECT_EQ(groups[1].trailData.at(0).intensity, 0);
+}
+
 TEST_F(GameSceneTest, APageLooksTheSameInTheNextRunAndItsFilesHaveTheirForm) {
     Script(kOpenBlank + kStroke +
            "tap LineCount\ntap LineCount\ntap FF6502\nstroke 500 900 300 700 700 800\ntap Mirror\ntap "

@@ -1,3 +1,4 @@
+#include "engine/ui/scroll_lists.h"
 #include "frame/common/widgets.h"
 #include "support/app_test_fixture.h"
 
@@ -49,6 +50,39 @@ TEST_F(UiTest, AButtonClicksOnlyOnAReleaseOverItButAlwaysReportsTheRelease) {
     Input::SetMultiTouch(true);
     Script(cases.back().first);
     EXPECT_EQ(journal, "release click");
+}
+
+TEST_F(UiTest, AnEndlessRowThatFillsItsViewShowsOnlyWholeItemsWhileOneRestsInTheMiddle) {
+    // (view width, items spread, distance between items)
+    const std::vector<std::tuple<float, bool, float>> cases{
+        {864, true, 864 / 5.0f}, {1080, true, 216}, {1440, true, 1440 / 7.0f}, {150, true, 150}, {864, false, 200}};
+    for (const auto& [width, fills, spacing] : cases) {
+        Build([&](Scene&) {
+            Object& bar = Canvas::Create("Canvas").AddChild("Bar", Anchors::At(Anchor::kCenter, {0, 0}, {width, 200}));
+            Object& row = bar.AddChild("Row", Anchors::Fill());
+            for (int i = 0; i < 11; ++i) row.AddChild(std::to_string(i), Anchors::Centered({200, 200}));
+            auto& snap = bar.Add<ScrollSnap>(row);
+            bar.Add<InfiniteScroll>(snap, 200.0f).m_FillsView = fills;
+        });
+        Script("wait 0.1");
+        EXPECT_NEAR(The<InfiniteScroll>().Spacing(), spacing, 0.01f) << width;
+        // The first item rests at the left edge, so a whole number of items lies across the view.
+        const float edge = The<ScrollSnap>().Content().Children().front()->ScreenRect().Center().x - spacing / 2;
+        EXPECT_NEAR(edge, 540 - width / 2, 0.01f) << width;
+    }
+}
+
+TEST_F(UiTest, ASliderTooNarrowForItsIconGivesTheTrackItsRoom) {
+    // (slider width, whether it shows its icon, the track's length)
+    const std::vector<std::tuple<float, bool, float>> cases{{700, true, 480}, {420, true, 200}, {300, false, 212}};
+    for (const auto& [width, icon, track] : cases) {
+        Build([&](Scene&) {
+            kit::AddSlider(Canvas::Create("Canvas"), "Slider", Anchors::Centered({width, 130}), "Spin", 0, 1, 0.5f);
+        });
+        Script("wait 0.1");
+        EXPECT_EQ(World::Find("Icon") != nullptr, icon) << width;
+        EXPECT_NEAR(The<Slider>().m_Track->ScreenRect().Width(), track, 0.5f) << width;
+    }
 }
 
 TEST_F(UiTest, AWholeTapBetweenTwoFramesIsSeenAsAPressAMoveAndARelease) {

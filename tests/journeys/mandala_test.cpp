@@ -88,7 +88,9 @@ TEST_F(MandalaJourney, FinishedStrokesTurnWithTheDisc) {
 }
 
 TEST_F(MandalaJourney, ThePageAndTheDiscTurnTheSameWayEvenAtTheSlowestSpeed) {
-    constexpr float kSeconds = 10;
+    // Both draw eight copies of a dot, 45 degrees apart. Turned by a quarter of that, where a copy has gone and where
+    // it would have gone the other way are as far apart as they can be.
+    constexpr float kTurn = 45.0f / 4;
     Script("page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene");
     const float start = WheelManager::rotSpeed;
     const Vec2 slider = Player::ScreenPositionOf(Named("SpinSpeed"));
@@ -96,23 +98,23 @@ TEST_F(MandalaJourney, ThePageAndTheDiscTurnTheSameWayEvenAtTheSlowestSpeed) {
     const float slowest = WheelManager::rotSpeed;
     EXPECT_GT(slowest, 1) << "pulled to its end, the slider stops the spin";
     EXPECT_LT(slowest, start);
+    const float seconds = kTurn / slowest;
 
     // The page: a dot drawn at the right of its middle is carried upwards, counter-clockwise.
     const Vec2 middle = OnScreen(Camera::Main().Owner().Position()), finger = middle + Vec2{300, 0};
     Play().TapAt(finger);
-    Play().Wait(kSeconds);
+    Play().Wait(seconds);
     const Bitmap page = Play().Shot();
-    const float turn = slowest * kSeconds;
-    EXPECT_GT(BrightnessNear(page, Rotated(finger, turn, middle), 6), 150);
-    EXPECT_LT(BrightnessNear(page, Rotated(finger, -turn, middle), 6), 60);
+    EXPECT_GT(BrightnessNear(page, Rotated(finger, kTurn, middle), 6), 150);
+    EXPECT_LT(BrightnessNear(page, Rotated(finger, -kTurn, middle), 6), 60);
 
     // The disc at the same speed, the same way.
     Script("tap Back\nwait 0.6\ntap Yes\nuntil SpiralSelectionScreen\nopen SpinDisc");
     EXPECT_EQ(WheelManager::rotSpeed, slowest);
     Dot({2, 0});
-    Play().Wait(kSeconds - 0.6f);
-    EXPECT_TRUE(Shows(Direction(turn) * 2.0f));
-    EXPECT_FALSE(Shows(Direction(-turn) * 2.0f));
+    Play().Wait(seconds - 0.6f);
+    EXPECT_TRUE(Shows(Direction(kTurn) * 2.0f));
+    EXPECT_FALSE(Shows(Direction(-kTurn) * 2.0f));
 }
 
 TEST_F(MandalaJourney, AStrokeOntoTheColumnStopsAtTheDiscsEdge) {
@@ -141,6 +143,30 @@ TEST_F(MandalaJourney, AStrokeOntoTheColumnStopsAtTheDiscsEdge) {
     }
     EXPECT_EQ(outside, 0) << "pixels drawn outside the disc";
     EXPECT_EQ(Steps(), 1u);
+}
+
+TEST_F(MandalaJourney, AMandalaStrokeTowardsTheTopEndsWhereItsCopiesWouldLeaveTheView) {
+    Enter(AppData::MandalaScene);
+    const float radius = Named("Surface").Get<CircleCollider2D>()->m_Radius;
+    std::vector<Vec2> stroke;
+    for (float y = 0.5f; y < 6.5f; y += 0.2f) stroke.push_back(OnScreen({0, y}));
+    const Bitmap before = Play().Shot();
+    Play().DrawStroke(stroke);
+    Play().Wait(0.6f);
+    const Bitmap after = Play().Shot();
+
+    // Every copy stays inside the round surface, so none goes under the column or off the screen's other edge.
+    int outside = 0, inside = 0;
+    for (float y = 0; y < 1920; y += 4) {
+        for (float x = 0; x < 1080; x += 4) {
+            const float distance = glm::length(Vec2(Camera::Main().ScreenToWorld(Vec2{x, y})));
+            const Rgba was = PixelAt(before, {x, y}), is = PixelAt(after, {x, y});
+            const bool changed = std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) > 60;
+            (distance < radius + 0.3f ? inside : outside) += changed;
+        }
+    }
+    EXPECT_GT(inside, 100) << "the stroke and its copies";
+    EXPECT_EQ(outside, 0) << "pixels drawn beyond the surface";
 }
 
 TEST_F(MandalaJourney, TheNumberOfCopiesOutlastsAChangeOfColour) {

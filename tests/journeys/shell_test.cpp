@@ -283,6 +283,16 @@ TEST_F(ShellJourney, NoMenuLeavesItsButtonsUnderTheBannerHoweverLateConsentComes
     EXPECT_TRUE(TookProblem("is NOT shown"));
 }
 
+TEST_F(ShellJourney, WithoutAdsTheSettingsOfferNeitherPrivacyOptionsNorAnAd) {
+    StartAtHome();
+    AnswerParentalQuestion(0);
+    Play().Until(AppData::SettingsScreen);
+    Script("wait 0.5");
+    EXPECT_TRUE(Named("TermsOfService").IsActive());
+    EXPECT_FALSE(World::Find("PrivacyOptions"));
+    EXPECT_FALSE(World::Find("Rewarded"));
+}
+
 TEST_F(ShellJourney, OnceConsentIsTakenBackScreensLayOutAsWithoutAds) {
     // Where the back buttons of the chooser, a list and a page stand, and whether a stroke from `band` draws.
     const auto visit = [&](Vec2 band) {

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "frame/app_data.h"
+#include "frame/kit/banner.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
 
@@ -15,7 +16,7 @@ Color LineDraw::ColorNamed(const std::string& name) {
 
 void LineDraw::Start() {
     SceneTransitionManager::Instance->RevealScene();
-    MakeRoomForBanner(*m_TopPanel, kTopPanelYWithBanner);
+    kit::MakeRoomForBanner(*m_TopPanel);
 }
 
 void LineDraw::Update() {

@@ -7,8 +7,6 @@ namespace Quorlin {
 /// A screen of free lines in a chosen colour. Their dots or waves come from the template. Nothing is stored.
 class LineDraw : public Component {
 public:
-    static constexpr float kTopPanelYWithBanner = -480;
-
     LineDraw() : LineDraw(0.2f) {}
 
     /// The colour that a button's name stands for: a hex code, with "_" before a leading digit.

@@ -9,9 +9,11 @@ namespace Quorlin {
 
 namespace {
 
+constexpr float kTopPanelYWithBanner = -480;
+
 template <class Pen>
 void BuildFreeLineScene(Scene& scene, const StrokeMaterial& material) {
-    kit::DrawingScreen screen(scene, {5, LineDraw::kTopPanelYWithBanner});
+    kit::DrawingScreen screen(scene, {5, kTopPanelYWithBanner});
     LineDraw& pen = screen.Add<Pen>();
     pen.drawingPrefab = MakeLineTemplate(material, pen.m_Width);
     pen.lineStorage = scene.Add("LineStore");

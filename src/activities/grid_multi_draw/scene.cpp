@@ -73,11 +73,14 @@ void AddControls(kit::DrawingScreen& screen, GameManager& manager) {
 
 void BuildFourCellScene(Scene& scene) {
     // The buttons have to stay in the band above the cells: in its middle, or close under the banner.
+    constexpr float kPanelYWithBanner = -150, kPanelYWithoutBanner = 150;
     constexpr float kDropToMiddle = 44, kLiftToBanner = 42, kBandWithBanner = 350;
-    const float yWithBanner = AdsHandler::IsReady()
-                                  ? ScreenDivision::kPanelYWithBanner - kLiftToBanner
-                                  : ScreenDivision::kPanelYWithoutBanner - theme::kBannerRoom + kDropToMiddle;
+    const float yWithBanner = AdsHandler::IsReady() ? kPanelYWithBanner - kLiftToBanner
+                                                    : kPanelYWithoutBanner - theme::kBannerRoom + kDropToMiddle;
     kit::DrawingScreen screen(scene, {5, yWithBanner});
+    auto& place = *screen.top.panel.Get<kit::BannerPlace>();
+    place.yWithBanner = kPanelYWithBanner;
+    place.yWithoutBanner = kPanelYWithoutBanner;
     auto& division = screen.Add<ScreenDivision>();
     division.panel = screen.top.panel;
     if (AdsHandler::IsReady()) division.controlBand = kBandWithBanner;

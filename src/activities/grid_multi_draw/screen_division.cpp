@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "frame/kit/banner.h"
 #include "frame/scene_transition_manager.h"
 
 namespace Quorlin {
@@ -13,7 +14,7 @@ bool ScreenDivision::IsWithinTouchField(Vec2 position, int i, int j) {
 }
 
 void ScreenDivision::Start() {
-    if (!MakeRoomForBanner(*panel, kPanelYWithBanner)) panel->m_Rect.position = {0, kPanelYWithoutBanner};
+    kit::MakeRoomForBanner(*panel);
 
     const Vec2 low = Camera::Main().ScreenToWorld({0, 0});
     const Vec2 high = Camera::Main().ScreenToWorld({Screen::Width(), Screen::Height() - controlBand});

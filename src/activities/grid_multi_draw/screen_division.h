@@ -12,7 +12,6 @@ class ScreenDivision : public Component {
 public:
     using section = Rect;
     static constexpr int matrixSize = 2;
-    static constexpr float kPanelYWithBanner = -150, kPanelYWithoutBanner = 150;
 
     /// In the world, by row and column from the upper left. Filled when the screen starts.
     static inline std::array<std::array<section, matrixSize>, matrixSize> screenSection;

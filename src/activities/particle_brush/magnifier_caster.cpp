@@ -3,6 +3,7 @@
 #include "activities/common.h"
 #include "engine/core/log.h"
 #include "frame/app_data.h"
+#include "frame/kit/banner.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
 
@@ -12,7 +13,7 @@ void MagniFierCaster::Start() {
     constexpr float kLookPeriod = 0.1f;
     CallRepeatedly(*this, kLookPeriod, kLookPeriod, [this] { MagniFierCoroutine(); });
     SceneTransitionManager::Instance->RevealScene();
-    MakeRoomForBanner(*m_TopPanel, kTopPanelYWithBanner);
+    kit::MakeRoomForBanner(*m_TopPanel);
 }
 
 void MagniFierCaster::LateUpdate() {

@@ -27,7 +27,6 @@ public:
 /// opens and leaves the screen.
 class MagniFierCaster : public Component {
 public:
-    static constexpr float kTopPanelYWithBanner = -150;
     static inline Event<ColorPlateScript&> OnColorPlateSelcted;
 
     void GoBack();

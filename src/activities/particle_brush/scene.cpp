@@ -34,6 +34,7 @@ constexpr std::array<Effect, 10> kEffects{{
     {"Diamond", {0x5cffe1, 0xffffff, 0x9d8fff}, 3, 0.6f, 15, 0, 0.4f, 0},
 }};
 constexpr float kFirstPlate = 4;
+constexpr float kTopPanelYWithBanner = -150;
 
 Sprite ShapeOf(const Effect& effect) { return LoadSprite(std::string("Particles/") + effect.shape); }
 
@@ -103,7 +104,7 @@ MagniFierCaster& AddPalette(Object& row, ParticlBrushManager& brush) {
 }  // namespace
 
 void BuildParticleBrushScene(Scene& scene) {
-    kit::DrawingScreen screen(scene, {.topYWithBanner = MagniFierCaster::kTopPanelYWithBanner});
+    kit::DrawingScreen screen(scene, {.topYWithBanner = kTopPanelYWithBanner});
     auto& brush = screen.Add<ParticlBrushManager>();
     brush._spawnedObjectsParent = scene.Add("Effects");
     MagniFierCaster& lens = AddPalette(screen.bottom.AddRow("Brushes"), brush);

@@ -2,8 +2,8 @@
 
 #include "activities/spirograph/innergear.h"
 #include "activities/spirograph/input_handler.h"
-#include "ads/ads_handler.h"
 #include "engine/content/catalogue.h"
+#include "engine/core/screen.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/brushes.h"
@@ -63,13 +63,19 @@ void AddSliders(Object& card, Innergear& gear, InputHandler& input) {
     gear.percentageSlider = add("PenDistance", "Pen", 0.2f, 1.3f, kPenDistance, &Innergear::SetPercentage);
 }
 
+/// The view's half height in world units: tall enough that the widest ring fits across a screen as narrow as 9:16, and
+/// taller on narrower ones, where it would otherwise reach the edges.
+float CameraSize() {
+    constexpr float kCameraSize = 10.2f, kWidestFit = 1080;
+    return kCameraSize * std::max(1.0f, kWidestFit / Screen::Width());
+}
+
 }  // namespace
 
 void BuildSpirographScene(Scene& scene) {
-    const kit::DrawingScreen::Options options{.cameraSize = 10.2f};
-    kit::DrawingScreen screen(scene, options);
+    kit::DrawingScreen screen(scene, {.cameraSize = CameraSize()});
     // This scene leaves the banner as it finds it, so where there are ads the bar lies below it.
-    if (AdsHandler::IsReady()) screen.top.panel.m_Rect.position.y = options.topYWithBanner;
+    kit::PlaceUnderBanner(screen.top.panel);
     auto& input = screen.Add<InputHandler>();
     Innergear& gear = AddGears(scene);
 

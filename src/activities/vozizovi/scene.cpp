@@ -13,6 +13,8 @@ namespace Quorlin {
 namespace {
 
 constexpr float kLineWidth = 0.25f;
+/// Each mode has its own top bar.
+constexpr float kCurveBarYWithBanner = -400, kLineBarYWithBanner = 300;
 
 VozizoviCurve& AddCurveMode(Scene& scene, kit::DrawingScreen& screen) {
     auto& curve = scene.Add("CurveMode").Add<VozizoviCurve>();
@@ -70,11 +72,11 @@ Object& AddModeButton(kit::DrawingScreen& screen, VozizovIceneHandler& handler) 
 }  // namespace
 
 void BuildVozizoviScene(Scene& scene) {
-    kit::DrawingScreen screen(scene, {.topYWithBanner = VozizoviCurve::kTopPanelYWithBanner});
+    kit::DrawingScreen screen(scene, {.topYWithBanner = kCurveBarYWithBanner});
     VozizoviCurve& curve = AddCurveMode(scene, screen);
     GallerySnapshot& gallery = AddCurveButtons(screen, curve);
 
-    kit::TopBar lineBar(screen.safeArea, VozizovIceneHandler::kTopPanelYWithBanner);
+    kit::TopBar lineBar(screen.safeArea, kLineBarYWithBanner);
     lineBar.Add("Back", curve, &VozizoviCurve::GoBack);
     lineBar.Add("Save", gallery, &GallerySnapshot::TakeScreenShot);
     screen.bars.Include(lineBar.panel);

@@ -3,6 +3,7 @@
 #include "activities/common.h"
 #include "engine/content/catalogue.h"
 #include "engine/ui/graphics.h"
+#include "frame/kit/banner.h"
 #include "frame/scene_transition_manager.h"
 
 namespace Quorlin {
@@ -10,8 +11,6 @@ namespace Quorlin {
 /// Opens the Vozizovi screen, and switches between its curve mode and its line mode.
 class VozizovIceneHandler : public Component {
 public:
-    static constexpr float kTopPanelYWithBanner = 300;
-
     void ChangeMode() { ShowMode(!curvemode); }
     void ShowCurveMode() { ShowMode(true); }
 
@@ -26,7 +25,7 @@ private:
     void Start() override {
         SceneTransitionManager::Instance->RevealScene();
         ShowMode(curvemode);
-        MakeRoomForBanner(*m_TopPanel, kTopPanelYWithBanner);
+        kit::MakeRoomForBanner(*m_TopPanel);
     }
 
     void ShowMode(bool curve) {

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "frame/brushes.h"
+#include "frame/kit/banner.h"
 #include "frame/kit/shake.h"
 #include "frame/line_record.h"
 #include "frame/popups.h"
@@ -27,7 +28,7 @@ void VozizoviCurve::Start() {
     Application::Get().m_Quitting.Subscribe(*this, &VozizoviCurve::SaveOnQuitting);
     LoadLineData(AppData::SelectedScrivelImage);
     clearButtonStatus();
-    MakeRoomForBanner(*m_TopPanel, kTopPanelYWithBanner);
+    kit::MakeRoomForBanner(*m_TopPanel);
 }
 
 void VozizoviCurve::Update() {

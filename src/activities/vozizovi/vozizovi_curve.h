@@ -11,8 +11,6 @@ namespace Quorlin {
 /// The curve mode: every stroke becomes a figure. It keeps the page's figures, replays them and stores them.
 class VozizoviCurve : public Component {
 public:
-    static constexpr float kTopPanelYWithBanner = -400;
-
     static Path FigureFile(const std::string& page);
 
     /// Takes effect with the next stroke.

@@ -1,5 +1,6 @@
 #include "drawing/mandala/scene.h"
 
+#include "ads/ads_handler.h"
 #include "drawing/mandala/button_actions.h"
 #include "drawing/mandala/hirearchy_manager.h"
 #include "drawing/mandala/palette.h"
@@ -21,6 +22,7 @@ constexpr float kCameraSize = 8;
 constexpr float kPixelsPerUnit = Screen::kHeight / 2 / kCameraSize;
 constexpr const char* kColors = "FF0000#FF6502#FFB300#FFF102#B8FF2B#00FF00#02FFE0#2B9BFF#2B34FF#8A00FD#FD00D4#FFFFFF";
 constexpr int kFirstCopyCount = 8;
+constexpr float kTopBarHeight = 200;
 
 // The column, in world units. Its swatches and its backing lie on layers of their own, so one press reaches both.
 constexpr float kColumnRoom = 1.4f, kColumnWidth = 1.2f, kColumnY = -0.95f;
@@ -52,7 +54,7 @@ public:
           safeArea(kit::AddSafeArea(Canvas::Create("Canvas"))),
           ui(controller.Add<UIManager2>()),
           m_Buttons(controller.Add<ButtonEventManager>()),
-          m_TopBar(safeArea.AddChild("TopPanel", Anchors::Top(200))) {
+          m_TopBar(safeArea.AddChild("TopPanel", Anchors::Top(kTopBarHeight))) {
         camera.Owner().SetPosition(Vec2{kColumnRoom / 2, 0});
         controller.Add<MobileInputManager>();
         controller.Add<UndoRedoManager>();
@@ -188,8 +190,15 @@ void AddRim(Object& disc, float radius) {
     }
 }
 
+/// As large as fits left of the column and below the top bar, which the banner pushes down when it shows.
+float DiscRadius() {
+    constexpr float kSideGap = 0.16f, kTopGap = 0.3f;
+    const float bar = kTopBarHeight + (AdsHandler::IsReady() ? theme::kBannerRoom : 0);
+    return std::min(HalfPageWidth() - kSideGap, (Screen::kHeight / 2 - bar) / kPixelsPerUnit - kTopGap);
+}
+
 Object& AddDisc(Scene& scene, const Color& color) {
-    const float radius = HalfPageWidth() - 0.16f;
+    const float radius = DiscRadius();
     constexpr const char* kSvg =
         R"(<svg width="{0}" height="{0}" viewBox="0 0 100 100"><circle cx="50" cy="50" r="50" fill="#fff"/></svg>)";
     Object& disc = scene.Add("Disc");
@@ -212,9 +221,16 @@ void BuildMandalaScene(Scene& scene) {
     screen.ui.CamerasInScene = {screen.camera.Owner()};
     screen.ui.AvailableBGColor = DarkGrounds(kBlack);
 
+    // A round surface as wide as the room left of the column: every copy of a stroke on it stays in view, and none
+    // goes under the column or off the other edge. A faint ring shows where it ends.
+    constexpr float kRimGap = 0.1f;
+    const float radius = HalfPageWidth() - kRimGap;
     Object& surface = scene.Add("Surface");
     surface.m_Tag = LineCreationManager::kSurfaceTag;
-    surface.Add<BoxCollider2D>(2.0f * Vec2{HalfPageWidth(), kCameraSize});
+    surface.Add<CircleCollider2D>(radius);
+    surface.Add<ShapeRenderer>(Vec2(2 * radius),
+                               ShapeStyle{.edge = theme::kQuietEdge, .edgeWidth = 0.04f, .radius = ShapeStyle::kRound},
+                               Sorting{SortingLayer::Background, 0});
     auto& pens = scene.Add("Lines").Add<LineCreationManager>();
     pens.CurtLevel = LineCreationManager::AvailableLevels::GlowMandala;
     pens.DrawOnMaskObject = true;

@@ -57,7 +57,7 @@ struct StrokeMaterial {
     float period = 1.5f;     ///< From dot to dot, or from crest to crest.
     float amplitude = 0.6f;  ///< Of a wave.
     /// Radii as fractions of the stroke's width.
-    float core = 0.09f, tube = 0.22f, halo = 0.64f;
+    float core = 0.09f, tube = 0.22f, halo = 0.9f;
     /// Whether the tube hides strokes of a lower sorting order. Pure light is quicker to draw.
     bool covers = true;
 };

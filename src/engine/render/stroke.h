@@ -61,6 +61,8 @@ class LineRenderer : public Stroke {};
 class TrailRenderer : public Stroke {
 public:
     bool m_Emitting = true;
+    /// What its maker calls the look that it was made with. The engine never reads it.
+    std::string m_LookName;
     /// Shorter moves add no point.
     float m_MinVertexDistance = 0.005f;
 

@@ -58,16 +58,25 @@ void InfiniteScroll::Init() {
     BeforeDraw();
 }
 
+float InfiniteScroll::Spacing() const {
+    const float view = m_View->Owner().LocalRect().Width();
+    if (!m_FillsView || m_Pitch <= 0 || view <= 0) return m_Pitch;
+    const float fit = view / m_Pitch;
+    const float odd = std::max(1.0f, 2 * std::round((fit - 1) / 2) + 1);
+    return view / odd;
+}
+
 void InfiniteScroll::BeforeDraw() {
     std::erase_if(m_Items, [](const Handle<Object>& item) { return !item; });
+    const float pitch = Spacing();
     const float scrolled = m_View->Content().m_Rect.position.x;
-    const float round = m_Pitch * static_cast<float>(m_Items.size());
-    float place = m_Pitch / 2;
+    const float round = pitch * static_cast<float>(m_Items.size());
+    float place = pitch / 2;
     for (const auto& item : m_Items) {
         // An item goes round once it is wholly past the view's left edge.
-        const float rounds = std::floor((place + scrolled + m_Pitch / 2) / round);
+        const float rounds = std::floor((place + scrolled + pitch / 2) / round);
         item->m_Rect = Anchors::At(Anchor::kLeft, {place - rounds * round, 0}, item->m_Rect.size);
-        place += m_Pitch;
+        place += pitch;
     }
 }
 

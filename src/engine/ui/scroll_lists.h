@@ -43,6 +43,12 @@ public:
     void Init();
 
     float m_Pitch;
+    /// Spreads the items so that an odd number of them just fill the view, the nearest to `m_Pitch` apart, so that
+    /// none is cut at the view's edges while one rests in the middle.
+    bool m_FillsView = false;
+
+    /// The distance between neighbouring items.
+    float Spacing() const;
 
 private:
     void Start() override { Init(); }

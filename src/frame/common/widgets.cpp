@@ -59,12 +59,14 @@ Button& AddTextButton(Object& parent, std::string name, const Anchors& rect, std
 
 Slider& AddSlider(Object& parent, std::string name, const Anchors& rect, std::string_view icon, float low, float high,
                   float value) {
-    constexpr float kTrackHeight = 18, kLeftMargin = 150, kRightMargin = 70;
+    constexpr float kTrackHeight = 18, kIconRoom = 150, kRightMargin = 70, kKnobRoom = 44, kShortestTrack = 200;
     Object& object = parent.AddChild(std::move(name), rect);
     object.Add<Graphic>();
-    AddIcon(object, Anchors::At(Anchor::kLeft, {62, 0}, {68, 68}), icon);
-    const Anchors trackRect{
-        Anchor::kLeft, Anchor::kRight, Anchor::kLeft, {kLeftMargin, 0}, {-kLeftMargin - kRightMargin, kTrackHeight}};
+    // Where the icon would leave the track too short to slide along, the track has the room instead.
+    const bool roomy = object.ScreenRect().Width() - kIconRoom - kRightMargin >= kShortestTrack;
+    if (roomy) AddIcon(object, Anchors::At(Anchor::kLeft, {62, 0}, {68, 68}), icon);
+    const float left = roomy ? kIconRoom : kKnobRoom, right = roomy ? kRightMargin : kKnobRoom;
+    const Anchors trackRect{Anchor::kLeft, Anchor::kRight, Anchor::kLeft, {left, 0}, {-left - right, kTrackHeight}};
     Object& track = AddPanel(object, "Track", trackRect, {.fill = theme::kQuietEdge, .radius = ShapeStyle::kRound});
     auto& slider = object.Add<Slider>(low, high, value);
     slider.m_Track = track;

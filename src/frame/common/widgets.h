@@ -31,7 +31,8 @@ Button& AddRoundButton(Object& parent, std::string name, const Anchors& rect, st
 Button& AddTextButton(Object& parent, std::string name, const Anchors& rect, std::string text, const Color& edge,
                       std::string_view icon = {});
 
-/// A slider with an icon to its left. The whole rectangle, which should be at least 110 high, takes the finger.
+/// A slider with an icon to its left, left out where the track would be too short with it. The whole rectangle, which
+/// should be at least 110 high, takes the finger.
 Slider& AddSlider(Object& parent, std::string name, const Anchors& rect, std::string_view icon, float low, float high,
                   float value);
 

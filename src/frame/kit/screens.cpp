@@ -41,7 +41,9 @@ const Look& LookOf(std::string_view key) {
 Object& AddTopPanel(Object& parent, float yWithBanner) {
     const float restingY = yWithBanner + theme::kBannerRoom;
     Object& dock = parent.AddChild("TopDock", Anchors::Top(kTopBarHeight, restingY, 6));
-    return dock.AddChild("TopPanel", Anchors::Top(kTopBarHeight, -restingY));
+    Object& panel = dock.AddChild("TopPanel", Anchors::Top(kTopBarHeight, -restingY));
+    panel.Add<BannerPlace>().yWithBanner = yWithBanner;
+    return panel;
 }
 
 ScreenShotPreviewHandler& AddPreview(Object& host, Object& canvas) {

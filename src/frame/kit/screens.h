@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "frame/common/widgets.h"
 #include "frame/gallery_snapshot.h"
+#include "frame/kit/banner.h"
 #include "frame/kit/shake.h"
 #include "frame/kit/strip.h"
 #include "frame/kit/tool_bars.h"
@@ -39,7 +40,7 @@ Object& AddMark(Button& button, const Color& color);
 class TopBar {
 public:
     /// `yWithBanner` is the anchored y that the screen gives `panel` when the banner shows. The bar is anchored so
-    /// that this move makes exactly the room needed.
+    /// that this move makes exactly the room needed; `panel`'s `BannerPlace` keeps it for `MakeRoomForBanner`.
     TopBar(Object& parent, float yWithBanner);
 
     /// "Back", "Undo", "Reset", "Zoom", "Save" and "Finish" come with their own icon and colour.

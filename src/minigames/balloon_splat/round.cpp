@@ -1,10 +1,10 @@
 #include "minigames/balloon_splat/round.h"
 
-#include "ads/ads_handler.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
+#include "frame/kit/banner.h"
 #include "frame/popups.h"
 #include "frame/scene_transition_manager.h"
 #include "minigames/balloon_splat/random_from_list_getter.h"
@@ -31,9 +31,7 @@ void StampColoring_PopColoringManager::OnDisable() { ColorPanel::OnScrollComplet
 void StampColoring_PopColoringManager::Start() {
     StartRoutine(ShowNewPicture());
     SceneTransitionManager::Instance->RevealScene();
-    if (!AdsHandler::IsReady()) return AdsHandler::HideBanner();
-    AdsHandler::ShowBanner();
-    m_TopPanel->m_Rect.position = {0, kTopYWithBanner};
+    kit::MakeRoomForBanner(*m_TopPanel);
 }
 
 Routine StampColoring_PopColoringManager::ShowNewPicture() {

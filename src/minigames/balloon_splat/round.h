@@ -10,7 +10,6 @@ namespace Quorlin {
 /// The balloon-splat game: one picture after another, to be stamped on and rubbed out.
 class StampColoring_PopColoringManager : public Component {
 public:
-    static constexpr float kTopYWithBanner = -480;
     static inline Handle<StampColoring_PopColoringManager> Instance;
 
     // The commands of the controls.

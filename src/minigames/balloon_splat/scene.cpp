@@ -13,6 +13,7 @@ namespace {
 using Game = StampColoring_PopColoringManager;
 
 constexpr float kCameraSize = 8;
+constexpr float kTopYWithBanner = -480;
 constexpr float kTouchRadius = 0.1f;
 constexpr const char* kFirstColor = "_02FFE0";
 
@@ -128,7 +129,7 @@ void AddColors(kit::DrawingScreen& screen, Game& game) {
 }  // namespace
 
 void BuildBalloonSplatScene(Scene& scene) {
-    kit::DrawingScreen screen(scene, {.cameraSize = kCameraSize, .topYWithBanner = Game::kTopYWithBanner});
+    kit::DrawingScreen screen(scene, {.cameraSize = kCameraSize, .topYWithBanner = kTopYWithBanner});
     auto& game = screen.Add<Game>();
     game.m_TopPanel = screen.top.panel;
     game.pulseSwell = 1.06f;

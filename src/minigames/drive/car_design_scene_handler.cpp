@@ -4,6 +4,7 @@
 #include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "frame/app_data.h"
+#include "frame/kit/banner.h"
 #include "frame/line_record.h"
 #include "frame/save_screenshot.h"
 #include "frame/scene_transition_manager.h"
@@ -27,10 +28,7 @@ void CarDesignSceneHandler::Start() {
     DrawLine::LineMaterial = initialLineMat;
     DrawLine::LineWidth = initialLineWidth;
     ButtonStatus(HasLines());
-    if (AdsHandler::IsReady()) {
-        AdsHandler::ShowBanner();
-        m_TopPanel->m_Rect.position = {0, kTopYWithBanner};
-    }
+    kit::MakeRoomForBanner(*m_TopPanel, kit::BannerAtStart::kShowOrLeave);
 }
 
 Path CarDesignSceneHandler::LineFileOf(const std::string& carName) {

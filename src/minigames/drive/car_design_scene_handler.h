@@ -50,7 +50,6 @@ public:
 
     static constexpr Vec3 kCameraHome{0, 1, -10};
     static constexpr float kCameraSize = 5;
-    static constexpr float kTopYWithBanner = -400;
 
     Handle<Button> undoBtn;
     Handle<Button> playBtn;

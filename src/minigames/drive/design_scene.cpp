@@ -11,6 +11,7 @@ namespace {
 using Handler = CarDesignSceneHandler;
 
 constexpr float kThinnestLine = 0.1f, kFirstLine = 0.3f, kWidestLine = 0.6f;
+constexpr float kTopYWithBanner = -400;
 constexpr float kClosestZoom = 2;
 
 void BuildLine(Object& line) {
@@ -30,7 +31,7 @@ void AddLineTool(Object& body, Button& zoomButton) {
 }  // namespace
 
 void BuildCarDesignScene(Scene& scene) {
-    kit::DrawingScreen screen(scene, {.cameraSize = Handler::kCameraSize, .topYWithBanner = Handler::kTopYWithBanner});
+    kit::DrawingScreen screen(scene, {.cameraSize = Handler::kCameraSize, .topYWithBanner = kTopYWithBanner});
     screen.camera.Owner().SetPosition(Handler::kCameraHome);
     auto& handler = screen.Add<Handler>();
     handler.m_ScreenShotCamera = kit::AddScreenShotCamera(scene);

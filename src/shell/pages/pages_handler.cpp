@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "frame/app_data.h"
+#include "frame/kit/banner.h"
 #include "frame/scene_transition_manager.h"
 #include "shell/menu_actions.h"
 #include "shell/pages/page_tiles.h"
@@ -15,8 +16,8 @@ namespace Quorlin {
 Routine PagesHandler::Open() {
     constexpr int kFirstPageCount = 10, kMoreAppsPlace = 9, kTilesPerFrame = 6;
     // A list that does not ask for the banner may still find the chooser's on the screen.
-    m_Kind.showsBanner ? ShowBannerAbove(*panel) : LowerUnderBanner(*panel);
-    LowerUnderBanner(*panel_1);
+    m_Kind.showsBanner ? kit::ShowBannerAbove(*panel) : kit::LowerUnderBanner(*panel);
+    kit::LowerUnderBanner(*panel_1);
     const int stored = Preferences::GetInt(m_Kind.countKey);
     if (stored > Limits::kMaxPageCount) Log::Warning("{} pages for {} cannot be shown", stored, m_Kind.countKey);
     m_FreeImages = stored > 0 && stored <= Limits::kMaxPageCount ? stored : kFirstPageCount;

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "frame/app_data.h"
 #include "frame/content/addressables_helper.h"
+#include "frame/kit/banner.h"
 #include "frame/kit/shake.h"
 #include "frame/scene_transition_manager.h"
 #include "shell/menu_actions.h"
@@ -46,7 +47,7 @@ const PagesSelectionScreen::Tabs& PagesSelectionScreen::CurrentTabs() const {
 }
 
 Routine PagesSelectionScreen::Open() {
-    ShowBannerAbove(*panel);
+    kit::ShowBannerAbove(*panel);
     for (const auto& hidden : {m_NativeAd1, m_NativeAd2, m_TouchBlock}) hidden->SetActive(false);
     co_await ShowTabBar();
     co_await LoadSprites();

@@ -74,7 +74,9 @@ TabBar AddTabBar(Object& panel) {
     auto& snap = bar.Add<ScrollSnap>(row);
     auto& trigger = bar.Add<TriggerInfiniteScroll>();
     trigger.scrollRect = snap;
-    trigger.infiniteScroll = bar.Add<InfiniteScroll>(snap, kTabSize.x);
+    auto& endless = bar.Add<InfiniteScroll>(snap, kTabSize.x);
+    endless.m_FillsView = true;
+    trigger.infiniteScroll = endless;
 
     Object& hand = kit::AddIcon(bar, Anchors::At(Anchor::kRight, {-90, 0}, {96, 96}), "Hand").Owner();
     hand.m_Name = "SwipeHand";
