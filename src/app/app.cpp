@@ -85,6 +85,9 @@ void App::RunFrames(const std::function<bool()>& until) {
     using Clock = std::chrono::steady_clock;
     // No longer than a frame may be, so that the clock keeps up while the app rests.
     constexpr float kLongestRest = 0.1f;
+    // Slow ambient motion looks the same at this rate, and the frames between are not drawn.
+    constexpr int kAmbientFrameRate = 20;
+    const int ambientBefore = std::exchange(Application::Get().m_AmbientFrameRate, kAmbientFrameRate);
     auto previous = Clock::now();
     while (!Application::Get().m_QuitRequested && !(until && until())) {
         const auto now = Clock::now();
@@ -100,6 +103,7 @@ void App::RunFrames(const std::function<bool()>& until) {
         if (rest > waited) m_Window.WaitForEvent(rest - waited);
         std::this_thread::sleep_until(next);
     }
+    Application::Get().m_AmbientFrameRate = ambientBefore;
 }
 
 void App::Quit() {

@@ -148,6 +148,40 @@ TEST_F(LifetimeTest, AnIdleAppRestsUntilItsNextTimerButNotWhileSomethingMovesOrA
     object.DestroyNow();
 }
 
+TEST_F(LifetimeTest, AmbientTweensShowTogetherAtTheAmbientRateAndTheFramesBetweenRest) {
+    Start();
+    Engine& engine = Play().GetApp().GetEngine();
+    constexpr int kRate = 20;
+    Application::Get().m_AmbientFrameRate = kRate;
+    Object& object = World::Root().AddChild("Ambient");
+    std::vector<float> slow, fast;
+    int changedFrames = 0;
+    const double start = Time::Now();
+    tween::Progress(object, 3, [&](float t) { slow.push_back(t); }).SetEase(Ease::Linear).Repeat().Ambient();
+    tween::Progress(object, 1.1f, [&](float t) { fast.push_back(t); }).SetEase(Ease::Linear).Yoyo().Ambient();
+    bool rested = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        const size_t before = slow.size();
+        Play().Frame();
+        changedFrames += slow.size() > before ? 1 : 0;
+        EXPECT_EQ(slow.size(), fast.size()) << "both show in the same frames";
+        const float rest = engine.SecondsToRest(0.1f);
+        EXPECT_LE(rest, 1.0f / kRate + 1e-4f);
+        rested = rested || rest > 0;
+    }
+    EXPECT_NEAR(changedFrames, kRate, 1) << "a second of frames";
+    EXPECT_TRUE(rested) << "the frames between ticks wait";
+    EXPECT_NEAR(slow.back(), (Time::Now() - start) / 3, 0.02f) << "still on time";
+
+    Application::Get().m_AmbientFrameRate = 0;
+    const size_t before = slow.size();
+    Play().Frame();
+    Play().Frame();
+    EXPECT_EQ(slow.size(), before + 2) << "without an ambient rate it shows in every frame";
+    EXPECT_EQ(engine.SecondsToRest(0.1f), 0);
+    object.DestroyNow();
+}
+
 TEST_F(LifetimeTest, ATemplateIsWiredWithItsChangesBeforeItWakesAndOnlyKeptObjectsOutliveTheScene) {
     Start();
     std::string journal;

@@ -29,6 +29,8 @@ public:
     bool m_QuitRequested = false;
     /// The host caps this at the display's refresh rate.
     int m_TargetFrameRate = 60;
+    /// The frames a second of slow ambient tweens; 0 shows them in every frame.
+    int m_AmbientFrameRate = 0;
     bool m_NeverSleep = false;
     /// For hosts that load in the background; on a desktop a scene loads within one frame.
     LoadingPriority m_LoadingPriority = LoadingPriority::Normal;

@@ -91,6 +91,15 @@ void Target::CopyFrom(const Target& source, const Rect& area) {
     glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Target::CopyTo(const Surface& surface) const {
+    const Size size = m_Texture.Dimensions();
+    const auto [low, high] = Corners(surface.viewport);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.target ? surface.target->m_Framebuffer : 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap Target::Read() const {
     Bitmap bitmap(m_Texture.Dimensions());
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
@@ -115,7 +124,8 @@ void Surface::Use() const {
 }
 
 void Surface::Clip(const Rect& area) const {
-    const auto [low, high] = Corners(area.Intersection(Bounds()));
+    const Rect inside = area.Intersection(Bounds());
+    const auto [low, high] = Corners(limit ? inside.Intersection(*limit) : inside);
     const Size origin(viewport.min);
     glEnable(GL_SCISSOR_TEST);
     glScissor(origin.x + low.x, origin.y + low.y, high.x - low.x, high.y - low.y);

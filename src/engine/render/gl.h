@@ -38,6 +38,8 @@ public:
     const Texture& Picture() const { return m_Texture; }
     /// Copies `area` of a target of the same size.
     void CopyFrom(const Target& source, const Rect& area);
+    /// Copies the whole target onto the viewport of `surface`, pixel for pixel when the sizes agree.
+    void CopyTo(const struct Surface& surface) const;
     Bitmap Read() const;
 
 private:
@@ -50,6 +52,8 @@ private:
 struct Surface {
     const Target* target = nullptr;
     Rect viewport;
+    /// When set, nothing is drawn outside it, in the viewport's own pixels.
+    std::optional<Rect> limit{};
 
     static Surface Of(const Target& target) { return {&target, {{0, 0}, target.Picture().Dimensions()}}; }
     /// The viewport in its own pixels, which is what vertices and clips are given in.

@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
@@ -43,6 +44,22 @@ Tween& Tween::Repeat() {
     return *this;
 }
 
+Tween& Tween::Ambient() {
+    m_Ambient = true;
+    return *this;
+}
+
+namespace {
+
+/// The ambient tick that the clock is in, or nothing when ambient motion is shown in every frame.
+std::optional<double> AmbientTick() {
+    const int rate = Application::Get().m_AmbientFrameRate;
+    if (rate <= 0) return std::nullopt;
+    return std::floor(Time::Now() * rate);
+}
+
+}  // namespace
+
 Tween& Tween::OnComplete(std::function<void()> action) {
     m_OnComplete = std::move(action);
     return *this;
@@ -64,7 +81,10 @@ void Tween::ResumeAll() {
 
 double Tween::NextDue() {
     const auto* object = dynamic_cast<const Object*>(m_Target.Get());
-    return m_Paused || (object && !object->IsActive()) ? kNever : 0;
+    if (m_Paused || (object && !object->IsActive())) return kNever;
+    const auto tick = m_Ambient ? AmbientTick() : std::nullopt;
+    if (!tick || *tick != m_AppliedTick) return 0;
+    return (*tick + 1) / Application::Get().m_AmbientFrameRate;
 }
 
 void Tween::Step(Phase phase) {
@@ -72,6 +92,10 @@ void Tween::Step(Phase phase) {
     if (phase != Phase::Tweens || m_Paused) return;
     m_Elapsed += Time::Delta();
     const double rounds = m_Elapsed / m_Seconds;
+    if (const auto tick = m_Ambient ? AmbientTick() : std::nullopt) {
+        if (*tick == m_AppliedTick) return;
+        m_AppliedTick = *tick;
+    }
     if (m_Loop != Loop::Once) {
         const double t = m_Loop == Loop::Yoyo ? 1 - std::abs(std::fmod(rounds, 2) - 1) : std::fmod(rounds, 1);
         return m_Apply(Eased(m_Ease, static_cast<float>(t)));

@@ -25,6 +25,9 @@ public:
     Tween& Yoyo();
     /// From the start again for ever.
     Tween& Repeat();
+    /// Slow motion that goes on by itself: where the host sets an ambient rate, it is shown at that rate only, all
+    /// such tweens in the same frames, so that the frames between them are not drawn.
+    Tween& Ambient();
     /// `action` may use the owner and the target: both are alive when it runs.
     Tween& OnComplete(std::function<void()> action);
 
@@ -51,6 +54,9 @@ private:
     Ease m_Ease = Ease::OutQuad;
     Loop m_Loop = Loop::Once;
     bool m_Paused = false;
+    bool m_Ambient = false;
+    /// The ambient tick in which the value was last applied.
+    double m_AppliedTick = -1;
 };
 
 /// Ways to start a tween. `owner` is whoever its completion refers to: as a rule the calling component.

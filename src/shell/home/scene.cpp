@@ -15,7 +15,8 @@ void Swing(Object& object, float period, float phase, std::function<void(float)>
     tween::Progress(object, period,
                     [phase, apply = std::move(apply)](float t) { apply(std::sin(2 * kPi * t + phase)); })
         .SetEase(Ease::Linear)
-        .Repeat();
+        .Repeat()
+        .Ambient();
 }
 
 void AddStars(Object& parent) {

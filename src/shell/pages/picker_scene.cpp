@@ -80,7 +80,7 @@ TabBar AddTabBar(Object& panel) {
 
     Object& hand = kit::AddIcon(bar, Anchors::At(Anchor::kRight, {-90, 0}, {96, 96}), "Hand").Owner();
     hand.m_Name = "SwipeHand";
-    tween::AnchoredMoveX(hand, hand, -260, 1.1f).SetEase(Ease::InOutSine).Yoyo();
+    tween::AnchoredMoveX(hand, hand, -260, 1.1f).SetEase(Ease::InOutSine).Yoyo().Ambient();
     return {bar, snap, hand, std::move(tabs)};
 }
 
