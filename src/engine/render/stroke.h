@@ -81,6 +81,7 @@ private:
 /// `Changed` is called. A frame then lists the group at once from what it listed before, rather than walking it.
 class StrokeGroup : public Component {
 public:
+    StrokeGroup() { Rest(); }
     void Changed() { ++m_Revision; }
 
 private:
