@@ -164,7 +164,8 @@ SCREENS = {
     "car pages": "open DrawAndDriveSelectionScreen",
     "settings": "open SettingsScreen",
     "drawing page": "page Blank - BlankPage 1\nopen GameScene",
-    "spin-mandala page": "page Blank SpiralMandala SpiralPage 1\nopen GameScene",
+    "spin-mandala page": "page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene\nwait 1\n"
+                         "stroke 400 800 520 900 640 840 700 1000",
     "mandala": "open Mandala",
     "spin disc": "open SpinDisc",
     "free lines": "open Linescene",

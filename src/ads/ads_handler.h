@@ -68,7 +68,7 @@ private:
     Handle<BannerAdViewer> _bannerAdViewer;
     Handle<IronSourceAdsViewer> _ironSourceAdsViewer;
 
-    void NeedParts(Parts& parts) const override { parts.Need(_interstitialAdViewer, "_interstitialAdViewer"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, _interstitialAdViewer); }
 };
 
 }  // namespace Quorlin

@@ -34,10 +34,7 @@ private:
     bool m_shownARWarningPanel = false;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(arCamera, "arCamera")
-            .Need(m_Page, "m_Page")
-            .Need(m_ARWarningPopup, "m_ARWarningPopup")
-            .Need(m_ARWarningPanel, "m_ARWarningPanel");
+        QUORLIN_NEED(parts, arCamera, m_Page, m_ARWarningPopup, m_ARWarningPanel);
     }
 };
 

@@ -86,29 +86,10 @@ private:
     bool m_PageIsWhole = false;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(m_Page, "m_Page")
-            .Need(m_LineManager, "m_LineManager")
-            .Need(m_Zoom, "m_Zoom")
-            .Need(wheelRot, "wheelRot")
-            .Need(m_Outline, "m_Outline")
-            .Need(m_ScreenShotCamera, "m_ScreenShotCamera")
-            .Need(m_Bars, "m_Bars")
-            .Need(m_Tools, "m_Tools")
-            .Need(m_TrailWidthSlider, "m_TrailWidthSlider")
-            .Need(m_SpiralAngleSlider, "m_SpiralAngleSlider")
-            .Need(m_TopPanel, "m_TopPanel")
-            .Need(m_UndoButton, "m_UndoButton")
-            .Need(m_ResetButton, "m_ResetButton")
-            .Need(m_ZoomButton, "m_ZoomButton")
-            .Need(m_TickButton, "m_TickButton")
-            .Need(m_NumOfLinesButton, "m_NumOfLinesButton")
-            .Need(m_NumberOfLines, "m_NumberOfLines")
-            .Need(m_MirrorSwitchButton, "m_MirrorSwitchButton")
-            .Need(m_StickersButton, "m_StickersButton")
-            .Need(m_StickersContentRect, "m_StickersContentRect")
-            .Need(m_MirrorLineGameobject, "m_MirrorLineGameobject")
-            .Need(m_Confetti, "m_Confetti")
-            .Need(m_DrawingRestrictions, "m_DrawingRestrictions");
+        QUORLIN_NEED(parts, m_Page, m_LineManager, m_Zoom, wheelRot, m_Outline, m_ScreenShotCamera, m_Bars, m_Tools,
+                     m_TrailWidthSlider, m_SpiralAngleSlider, m_TopPanel, m_UndoButton, m_ResetButton, m_ZoomButton,
+                     m_TickButton, m_NumOfLinesButton, m_NumberOfLines, m_MirrorSwitchButton, m_StickersButton,
+                     m_StickersContentRect, m_MirrorLineGameobject, m_Confetti, m_DrawingRestrictions);
     }
 };
 

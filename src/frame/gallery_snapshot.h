@@ -18,9 +18,7 @@ private:
     void HidePreview();
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(m_PreviewCanvasGroup, "m_PreviewCanvasGroup")
-            .Need(m_PreviewImage, "m_PreviewImage")
-            .Need(m_ScreenshotPanel, "m_ScreenshotPanel");
+        QUORLIN_NEED(parts, m_PreviewCanvasGroup, m_PreviewImage, m_ScreenshotPanel);
     }
 };
 
@@ -62,11 +60,7 @@ private:
     bool m_Capturing = false;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(m_SaveButton, "m_SaveButton")
-            .Need(m_PermissionPanel, "m_PermissionPanel")
-            .Need(m_AllowPermission, "m_AllowPermission")
-            .Need(m_DenyPermission, "m_DenyPermission")
-            .Need(m_Shield, "m_Shield");
+        QUORLIN_NEED(parts, m_SaveButton, m_PermissionPanel, m_AllowPermission, m_DenyPermission, m_Shield);
     }
 };
 

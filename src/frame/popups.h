@@ -32,10 +32,7 @@ private:
     std::function<void(bool)> m_Callback;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(m_AppExitPopup, "m_AppExitPopup")
-            .Need(m_GameExitPopup, "m_GameExitPopup")
-            .Need(m_ExitPopup, "m_ExitPopup")
-            .Need(m_PopupText, "m_PopupText");
+        QUORLIN_NEED(parts, m_AppExitPopup, m_GameExitPopup, m_ExitPopup, m_PopupText);
     }
 };
 

@@ -47,12 +47,8 @@ private:
     int m_LoadsToCome = 0;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(m_CirclesPanel, "m_CirclesPanel")
-            .Need(m_UpperPanel, "m_UpperPanel")
-            .Need(m_UpperImage, "m_UpperImage")
-            .Need(m_LoadingText, "m_LoadingText")
-            .Need(m_ProgressTileRawImage, "m_ProgressTileRawImage")
-            .Need(m_NativeAd, "m_NativeAd");
+        QUORLIN_NEED(parts, m_CirclesPanel, m_UpperPanel, m_UpperImage, m_LoadingText, m_ProgressTileRawImage,
+                     m_NativeAd);
     }
 };
 

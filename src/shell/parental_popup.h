@@ -35,7 +35,7 @@ private:
     int m_number2 = 0;
     int m_ans = 0;
 
-    void NeedParts(Parts& parts) const override { parts.Need(wrongSoundSrc, "wrongSoundSrc").Need(m_text, "m_text"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, wrongSoundSrc, m_text); }
 };
 
 }  // namespace Quorlin

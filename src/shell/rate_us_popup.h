@@ -32,9 +32,7 @@ private:
 
     std::function<void(bool)> m_Callback;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(m_RatePopup, "m_RatePopup").Need(m_PopupText, "m_PopupText");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_RatePopup, m_PopupText); }
 };
 
 }  // namespace Quorlin

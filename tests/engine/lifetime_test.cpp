@@ -215,7 +215,7 @@ public:
     Handle<Object> m_Needle, m_Dial;
 
 private:
-    void NeedParts(Parts& parts) const override { parts.Need(m_Needle, "m_Needle").Need(m_Dial, "m_Dial"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_Dial, m_Needle); }
     void Update() override { m_Needle->Rotate(1); }
 };
 

@@ -87,6 +87,36 @@ TEST_F(MandalaJourney, FinishedStrokesTurnWithTheDisc) {
     EXPECT_TRUE(Shows(Direction(20) * 2.0f));
 }
 
+TEST_F(MandalaJourney, AtTheAmbientRateTheDiscShowsItsTurnTwentyTimesASecondAndEveryFrameUnderAFinger) {
+    Enter(AppData::MandalaScene);
+    Script("tap SpinDisc\nuntil SpinDisc");
+    constexpr int kRate = 20;
+    Application::Get().m_AmbientFrameRate = kRate;
+    const Object& disc = World::FindComponents<WheelManager>().front()->Owner();
+    const auto shownDegrees = [&] { return 2 * glm::degrees(std::atan2(disc.m_Rotation.z, disc.m_Rotation.w)); };
+    const auto changedFrames = [&](int frames) {
+        int changed = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const Quat before = disc.m_Rotation;
+            Play().Frame();
+            changed += disc.m_Rotation != before ? 1 : 0;
+        }
+        return changed;
+    };
+    const float startDegrees = shownDegrees();
+    const double start = Time::Now();
+    EXPECT_NEAR(changedFrames(60), kRate, 1) << "a second of frames";
+    const float turned = WheelManager::rotSpeed * static_cast<float>(Time::Now() - start);
+    EXPECT_NEAR(shownDegrees() - startDegrees, turned, WheelManager::rotSpeed / kRate + 0.1f) << "still on time";
+
+    Play().Down(0, OnScreen({1, 0}));
+    // A frame of 1/60 s holds a physics step of 1/50 s five times in six.
+    EXPECT_GE(changedFrames(30), 24) << "strokes land on the disc as it is shown";
+    Play().Up(0);
+    Application::Get().m_AmbientFrameRate = 0;
+    EXPECT_GE(changedFrames(30), 24) << "without an ambient rate it turns in every step";
+}
+
 TEST_F(MandalaJourney, ThePageAndTheDiscTurnTheSameWayEvenAtTheSlowestSpeed) {
     // Both draw eight copies of a dot, 45 degrees apart. Turned by a quarter of that, where a copy has gone and where
     // it would have gone the other way are as far apart as they can be.

@@ -34,9 +34,7 @@ private:
     Handle<LineRenderer> lineRenderer;
     Color newSelectedColor = kWhite;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(m_TopPanel, "m_TopPanel").Need(lineStorage, "lineStorage");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_TopPanel, lineStorage); }
 };
 
 class WiggelDraw : public LineDraw {

@@ -38,7 +38,7 @@ private:
     int i, j;
     int gridNo = DrawPosition::kNoCell;
 
-    void NeedParts(Parts& parts) const override { parts.Need(lineStorage, "lineStorage"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, lineStorage); }
 };
 
 /// One line, which ignores the smallest moves. Its dots come from the template.

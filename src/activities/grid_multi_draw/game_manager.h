@@ -42,12 +42,7 @@ private:
     bool isRandomColorLine = true;
     static inline const ResetEachRun kReset{newLineRandomColor};
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(gamePlay, "gamePlay")
-            .Need(parent, "parent")
-            .Need(m_BlackMark, "m_BlackMark")
-            .Need(m_ColorMark, "m_ColorMark");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, gamePlay, parent, m_BlackMark, m_ColorMark); }
 };
 
 }  // namespace Quorlin

@@ -38,9 +38,7 @@ private:
 
     static inline const ResetEachRun kReset{screenSection, unitSectionSize};
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(border, "border").Need(border01, "border01").Need(border20, "border20").Need(panel, "panel");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, border, border01, border20, panel); }
 };
 
 /// Cells are numbered from 1 as in a grid three wide, so this screen's are 1, 2, 4 and 5.

@@ -41,7 +41,7 @@ private:
 
     static inline const ResetEachRun kReset{OnColorPlateSelcted};
 
-    void NeedParts(Parts& parts) const override { parts.Need(m_TopPanel, "m_TopPanel").Need(m_Plates, "m_Plates"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_TopPanel, m_Plates); }
 };
 
 }  // namespace Quorlin

@@ -40,9 +40,7 @@ private:
     std::vector<Handle<Object>> m_Fading;
     Handle<BakedPicture> m_Settled;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(_spawnedObjectsParent, "_spawnedObjectsParent").Need(rect1, "rect1").Need(scrollRect, "scrollRect");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, _spawnedObjectsParent, rect1, scrollRect); }
 };
 
 }  // namespace Quorlin

@@ -53,12 +53,7 @@ private:
     bool isDragging = false, isMouseDown = false, isMouseEnter = false;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(pobject, "pobject")
-            .Need(og, "og")
-            .Need(innerRadiusSlider, "innerRadiusSlider")
-            .Need(outerRadiusSlider, "outerRadiusSlider")
-            .Need(percentageSlider, "percentageSlider")
-            .Need(AllLines, "AllLines");
+        QUORLIN_NEED(parts, pobject, og, innerRadiusSlider, outerRadiusSlider, percentageSlider, AllLines);
     }
 };
 

@@ -38,9 +38,7 @@ private:
 
     bool curvemode = true;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(buttonText, "buttonText").Need(m_ButtonIcon, "m_ButtonIcon").Need(m_TopPanel, "m_TopPanel");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, buttonText, m_ButtonIcon, m_TopPanel); }
 };
 
 }  // namespace Quorlin

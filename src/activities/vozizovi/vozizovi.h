@@ -24,7 +24,7 @@ private:
     std::optional<Vec2> startpos;  ///< Of a press on the drawing area that is still held.
     Job m_Building;
 
-    void NeedParts(Parts& parts) const override { parts.Need(AllBoxes, "AllBoxes"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, AllBoxes); }
 };
 
 }  // namespace Quorlin

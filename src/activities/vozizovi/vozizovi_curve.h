@@ -67,11 +67,7 @@ private:
     Job m_Replay;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(AllBoxes, "AllBoxes")
-            .Need(m_TickButton, "m_TickButton")
-            .Need(m_TopPanel, "m_TopPanel")
-            .Need(m_Bars, "m_Bars")
-            .Need(m_ScreenShotCamera, "m_ScreenShotCamera");
+        QUORLIN_NEED(parts, AllBoxes, m_TickButton, m_TopPanel, m_Bars, m_ScreenShotCamera);
     }
 };
 

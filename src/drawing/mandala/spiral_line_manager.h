@@ -62,7 +62,7 @@ private:
 
     Handle<UndoRedoManager> undoMang;
 
-    void NeedParts(Parts& parts) const override { parts.Need(DiscObj, "DiscObj"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, DiscObj); }
 };
 
 }  // namespace Quorlin::Mandala::Spiral

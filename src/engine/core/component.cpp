@@ -40,6 +40,13 @@ void Component::Refresh() {
     running ? OnEnable() : OnDisable();
 }
 
+std::string_view Parts::NextField(std::string_view& fields) {
+    const size_t end = std::min(fields.find(','), fields.size());
+    const std::string_view field = Trim(fields.substr(0, end));
+    fields.remove_prefix(std::min(end + 1, fields.size()));
+    return field;
+}
+
 void Component::CheckParts() const {
     Parts parts;
     NeedParts(parts);

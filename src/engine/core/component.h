@@ -19,8 +19,21 @@ public:
         return *this;
     }
 
+    /// `fields` names the handles in their order, separated by commas, as `QUORLIN_NEED` writes them.
+    template <class... T>
+    Parts& NeedAll(std::string_view fields, const Handle<T>&... parts) {
+        (Need(parts, NextField(fields)), ...);
+        return *this;
+    }
+
     std::vector<std::string_view> m_Missing;
+
+private:
+    static std::string_view NextField(std::string_view& fields);
 };
+
+/// In a `NeedParts` override: `QUORLIN_NEED(parts, m_Page, m_Zoom);` needs each handle, named as its field.
+#define QUORLIN_NEED(parts, ...) (parts).NeedAll(#__VA_ARGS__, __VA_ARGS__)
 
 /// A piece of behaviour or looks, owned by an object. It runs while it is enabled and its object is active.
 /// `Owner()` is not yet set in the constructor; use it from `Awake` on.

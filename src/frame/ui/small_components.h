@@ -29,9 +29,7 @@ public:
 private:
     void OnEnable() override;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(scrollRect, "scrollRect").Need(infiniteScroll, "infiniteScroll");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, scrollRect, infiniteScroll); }
 };
 
 /// Gives canvases the scene's main camera.

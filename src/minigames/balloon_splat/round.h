@@ -51,9 +51,7 @@ private:
     /// Whether Done is accepted.
     bool canClick = false;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(m_TopPanel, "m_TopPanel").Need(m_Colors, "m_Colors").Need(colorObjectParent, "colorObjectParent");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_TopPanel, m_Colors, colorObjectParent); }
 };
 
 /// Releases a balloon at every tap that meets nothing else.
@@ -79,7 +77,7 @@ private:
     bool canSpawn = true;
     Color currentSelectedColor = kWhite;
 
-    void NeedParts(Parts& parts) const override { parts.Need(balloonParent, "balloonParent"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, balloonParent); }
 };
 
 class StampColoringBalloonScript : public Component {
@@ -92,7 +90,7 @@ public:
 private:
     Color balloonColor = kWhite;
 
-    void NeedParts(Parts& parts) const override { parts.Need(balloonSR, "balloonSR"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, balloonSR); }
 };
 
 /// Leaves a stamp in its balloon's colour on the picture, if the balloon lives that long.
@@ -127,7 +125,7 @@ private:
 
     Color startColor;
 
-    void NeedParts(Parts& parts) const override { parts.Need(buttonAudioSource, "buttonAudioSource"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, buttonAudioSource); }
 };
 
 class ColorButtonScript : public Component {

@@ -25,7 +25,7 @@ private:
     void Start() override { StartRoutine(SetUp()); }
     Routine SetUp();
 
-    void NeedParts(Parts& parts) const override { parts.Need(paintManager, "paintManager"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, paintManager); }
 };
 
 /// Switches a picture between taking stamps and being rubbed out by the finger.
@@ -43,9 +43,7 @@ public:
 private:
     void SetMode(PaintManager::Tool tool, float size) const;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(paintManager, "paintManager").Need(tapColoringScript, "tapColoringScript");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, paintManager, tapColoringScript); }
 };
 
 }  // namespace Quorlin

@@ -69,16 +69,8 @@ private:
     SaveFile Record();
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(undoBtn, "undoBtn")
-            .Need(playBtn, "playBtn")
-            .Need(deleteBtn, "deleteBtn")
-            .Need(m_ScreenShotCamera, "m_ScreenShotCamera")
-            .Need(m_BrushSizeSlider, "m_BrushSizeSlider")
-            .Need(m_TopPanel, "m_TopPanel")
-            .Need(CarBody, "CarBody")
-            .Need(BikeBody, "BikeBody")
-            .Need(Car, "Car")
-            .Need(Bike, "Bike");
+        QUORLIN_NEED(parts, undoBtn, playBtn, deleteBtn, m_ScreenShotCamera, m_BrushSizeSlider, m_TopPanel, CarBody,
+                     BikeBody, Car, Bike);
     }
 };
 

@@ -35,7 +35,7 @@ private:
 
     Handle<Object> currentLine;
 
-    void NeedParts(Parts& parts) const override { parts.Need(m_ZoomButton, "m_ZoomButton"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_ZoomButton); }
 };
 
 }  // namespace Quorlin

@@ -14,9 +14,7 @@ public:
 private:
     void Start() override;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(CarBody, "CarBody").Need(BikeBody, "BikeBody").Need(Car, "Car").Need(Bike, "Bike");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, CarBody, BikeBody, Car, Bike); }
 };
 
 /// Drives its object, the vehicle, and ends the level at the finish line.

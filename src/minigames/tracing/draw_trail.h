@@ -49,9 +49,7 @@ private:
     Handle<Object> penObj;
     std::vector<Handle<Object>> prefabs;
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(scrollRectColor, "scrollRectColor").Need(scrollRectSticker, "scrollRectSticker");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, scrollRectColor, scrollRectSticker); }
 };
 
 }  // namespace Quorlin

@@ -72,16 +72,8 @@ private:
     bool m_Leaving = false;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(m_Trash, "m_Trash")
-            .Need(m_Tools, "m_Tools")
-            .Need(m_ZoomButton, "m_ZoomButton")
-            .Need(Permission_Panel, "Permission_Panel")
-            .Need(maxStickers_Panel, "maxStickers_Panel")
-            .Need(TopPanel, "TopPanel")
-            .Need(LowerPanel, "LowerPanel")
-            .Need(Frame, "Frame")
-            .Need(Flash, "Flash")
-            .Need(m_Current_Color, "m_Current_Color");
+        QUORLIN_NEED(parts, m_Trash, m_Tools, m_ZoomButton, Permission_Panel, maxStickers_Panel, TopPanel, LowerPanel,
+                     Frame, Flash, m_Current_Color);
     }
 };
 

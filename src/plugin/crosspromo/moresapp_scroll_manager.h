@@ -20,9 +20,7 @@ private:
     Routine LoadMoreApps();
     void InitScroll();
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(m_moreAppPanel, "m_moreAppPanel").Need(m_contentTransform, "m_contentTransform");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_moreAppPanel, m_contentTransform); }
 };
 
 }  // namespace Quorlin::ScrollableMoreapps

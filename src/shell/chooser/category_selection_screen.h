@@ -49,25 +49,10 @@ private:
     Job m_Install;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(m_BlankColoringPagePanel, "m_BlankColoringPagePanel")
-            .Need(m_ColoringPagePanel, "m_ColoringPagePanel")
-            .Need(m_MagicalColoringPagePanel, "m_MagicalColoringPagePanel")
-            .Need(m_DrawAndDrivePanel, "m_DrawAndDrivePanel")
-            .Need(m_VozizoviPanel, "m_VozizoviPanel")
-            .Need(m_TrailPanel, "m_TrailPanel")
-            .Need(m_SpiralMandalaPanel, "m_SpiralMandalaPanel")
-            .Need(m_Balloonsplat, "m_Balloonsplat")
-            .Need(m_ARPanel, "m_ARPanel")
-            .Need(m_WiggelLine, "m_WiggelLine")
-            .Need(m_Dottedline, "m_Dottedline")
-            .Need(m_GridMultiPanel, "m_GridMultiPanel")
-            .Need(m_BackButton, "m_BackButton")
-            .Need(m_ARInstallPermissionPanel, "m_ARInstallPermissionPanel")
-            .Need(m_ARInstallPermissionPopup, "m_ARInstallPermissionPopup")
-            .Need(m_ARPleaseWaitPanel, "m_ARPleaseWaitPanel")
-            .Need(m_ARYesButton, "m_ARYesButton")
-            .Need(m_ARNoButton, "m_ARNoButton")
-            .Need(panel, "panel");
+        QUORLIN_NEED(parts, m_BlankColoringPagePanel, m_ColoringPagePanel, m_MagicalColoringPagePanel,
+                     m_DrawAndDrivePanel, m_VozizoviPanel, m_TrailPanel, m_SpiralMandalaPanel, m_Balloonsplat,
+                     m_ARPanel, m_WiggelLine, m_Dottedline, m_GridMultiPanel, m_BackButton, m_ARInstallPermissionPanel,
+                     m_ARInstallPermissionPopup, m_ARPleaseWaitPanel, m_ARYesButton, m_ARNoButton, panel);
     }
 };
 

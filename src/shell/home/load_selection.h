@@ -31,9 +31,7 @@ private:
     void LoadScene();
     void AskParentalQuestion();
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(Rate_Us_Button, "Rate_Us_Button").Need(moreAppsPanel, "moreAppsPanel").Need(panel, "panel");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, Rate_Us_Button, moreAppsPanel, panel); }
 };
 
 }  // namespace Quorlin

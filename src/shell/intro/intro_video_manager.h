@@ -20,9 +20,7 @@ private:
     Routine OfferSkip();
     void ShowSkipButton() { m_SkipButton->SetActive(true); }
 
-    void NeedParts(Parts& parts) const override {
-        parts.Need(m_SkipButton, "m_SkipButton").Need(m_IntroVideo, "m_IntroVideo");
-    }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_SkipButton, m_IntroVideo); }
 };
 
 }  // namespace Quorlin

@@ -30,7 +30,7 @@ protected:
     void WireMoreAppTile(Object& tile, std::string_view key);
     /// Plays the sound of this object's audio source, if it has one.
     void PlayClick();
-    void NeedParts(Parts& parts) const override { parts.Need(m_TouchBlock, "m_TouchBlock"); }
+    void NeedParts(Parts& parts) const override { QUORLIN_NEED(parts, m_TouchBlock); }
 
 private:
     void OpenMoreAppPopUp(const MoreAppButton& app);

@@ -42,11 +42,7 @@ private:
     int starCount = 1;
 
     void NeedParts(Parts& parts) const override {
-        parts.Need(Rate_Us_Popup, "Rate_Us_Popup")
-            .Need(Rate_Us_Button, "Rate_Us_Button")
-            .Need(Sound_Btn, "Sound_Btn")
-            .Need(ButtonSound, "ButtonSound")
-            .Need(panel, "panel");
+        QUORLIN_NEED(parts, Rate_Us_Popup, Rate_Us_Button, Sound_Btn, ButtonSound, panel);
     }
 };
 
