@@ -68,7 +68,7 @@ std::vector<Handle<Stroke>> Page::AddEmptyGroup(const MandalaLines& record) {
         brush.SetColor(data.color);
         Object& object = m_LineManager->CreateTrail(group, data.objectPosition, brush, GroupCount());
         // The record says which points there are; the head only carries the sparkles.
-        object.Get<TrailRenderer>()->m_Emitting = false;
+        object.Get<TrailRenderer>()->StopEmitting();
         trails.emplace_back(object.Get<Stroke>());
     }
     AddGroup(group);

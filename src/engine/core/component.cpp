@@ -58,6 +58,11 @@ void Component::CheckParts() const {
         fmt::format("{} woke without {}: the scene that builds it must fill them", TypeName(typeid(*this)), missing));
 }
 
+void Component::Rest() {
+    if (std::exchange(m_Resting, true)) return;
+    World::Get().m_SomeRest = true;
+}
+
 void Component::End() {
     if (std::exchange(m_Ending, true)) return;
     if (std::exchange(m_Running, false)) OnDisable();

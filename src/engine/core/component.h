@@ -75,6 +75,9 @@ protected:
     virtual void OnDisable() {}
     /// Only for a component that woke. Other objects of a closing scene may be gone already.
     virtual void OnDestroy() {}
+    /// Leaves the per-frame steps (`FixedUpdate` to `BeforeDraw`) for good, for a component that has nothing more to do
+    /// in them; it still starts, draws and ends.
+    void Rest();
 
 private:
     friend class Object;
@@ -94,6 +97,7 @@ private:
     bool m_Running = false;
     bool m_Started = false;
     bool m_Ending = false;
+    bool m_Resting = false;
 };
 
 }  // namespace Quorlin

@@ -55,14 +55,14 @@ void World::StartComponents() {
 void World::CallStarted(void (Component::*step)()) {
     for (size_t i = 0, count = m_Components.size(); i < count; ++i) {
         Component* component = m_Components[i].Get();
-        if (component && component->m_Running && component->m_Started) (component->*step)();
+        if (component && component->m_Running && component->m_Started && !component->m_Resting) (component->*step)();
     }
 }
 
 void World::BeforeDraw() {
     for (size_t i = 0; i < m_Components.size(); ++i) {
         Component* component = m_Components[i].Get();
-        if (component && component->m_Running) component->BeforeDraw();
+        if (component && component->m_Running && !component->m_Resting) component->BeforeDraw();
     }
 }
 
@@ -82,8 +82,24 @@ void World::DestroyDoomed() {
     }
     // Routines go first: their locals may refer to the objects.
     Scheduler::Get().Sweep();
-    if (!m_Graveyard.empty()) std::erase_if(m_Components, [](const auto& component) { return !component; });
+    if (!m_Graveyard.empty()) {
+        for (auto* list : {&m_Components, &m_Resting})
+            std::erase_if(*list, [](const auto& component) { return !component; });
+    }
     m_Graveyard.clear();
+    SetAsideResting();
+}
+
+void World::SetAsideResting() {
+    if (!std::exchange(m_SomeRest, false)) return;
+    // One that has not started yet stays until it has.
+    std::erase_if(m_Components, [this](const Handle<Component>& handle) {
+        const Component* component = handle.Get();
+        if (!component || !component->m_Resting) return false;
+        if (!component->m_Started) return m_SomeRest = true, false;
+        m_Resting.push_back(handle);
+        return true;
+    });
 }
 
 void World::Unload(bool keptToo) {

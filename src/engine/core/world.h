@@ -47,9 +47,12 @@ private:
 
     void Register(Component& component);
     void CallStarted(void (Component::*step)());
+    void SetAsideResting();
 
     Object m_Root;
-    std::vector<Handle<Component>> m_Components;
+    /// The components that take part in the per-frame steps, and those that rest.
+    std::vector<Handle<Component>> m_Components, m_Resting;
+    bool m_SomeRest = false;
     std::vector<Handle<Component>> m_Unwired;
     std::vector<Handle<Component>> m_DoomedComponents;
     std::vector<Handle<Object>> m_DoomedObjects;

@@ -60,7 +60,12 @@ class LineRenderer : public Stroke {};
 /// A stroke that records where its object goes, once a frame, and never fades.
 class TrailRenderer : public Stroke {
 public:
-    bool m_Emitting = true;
+    bool Emitting() const { return m_Emitting; }
+    /// For good: the stroke keeps the points it has.
+    void StopEmitting() {
+        m_Emitting = false;
+        Rest();
+    }
     /// What its maker calls the look that it was made with. The engine never reads it.
     std::string m_LookName;
     /// Shorter moves add no point.
@@ -68,12 +73,15 @@ public:
 
 private:
     void BeforeDraw() override;
+
+    bool m_Emitting = true;
 };
 
 /// Marks a finished group of strokes: everything under its object stays as it is until the object goes, or until
 /// `Changed` is called. A frame then lists the group at once from what it listed before, rather than walking it.
 class StrokeGroup : public Component {
 public:
+    StrokeGroup() { Rest(); }
     void Changed() { ++m_Revision; }
 
 private:
