@@ -20,8 +20,7 @@ double Median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-SceneData CurlingPage(int groups, int points) {
-    constexpr int kTrails = 8;
+SceneData CurlingPage(int groups, int points, int trails) {
     Dice dice(7);
     const auto colors = AllColorNames();
     SceneData page;
@@ -29,14 +28,14 @@ SceneData CurlingPage(int groups, int points) {
         MandalaLines& lines = page.mandalaLinesData.emplace_back();
         lines.parentName = fmt::format("Lines_{}", group);
         const std::string& color = colors[group % colors.size()];
-        lines.trailData.assign(kTrails, {.prefabName = color, .color = color, .widthMultiplier = 0.4f});
+        lines.trailData.assign(trails, {.prefabName = color, .color = color, .widthMultiplier = 0.4f});
         Vec2 point = Direction(dice.Range(0.0f, 360.0f)) * dice.Range(0.5f, 5.0f);
         float heading = dice.Range(0.0f, 360.0f);
         const float curl = dice.Range(-6.0f, 6.0f);
         for (int i = 0; i < points; ++i) {
             point += Direction(heading += curl + dice.Range(-6.0f, 6.0f)) * 0.05f;
-            const auto copies = LineManager::GetPoints({point, 0}, kTrails);
-            for (int trail = 0; trail < kTrails; ++trail) {
+            const auto copies = LineManager::GetPoints({point, 0}, trails);
+            for (int trail = 0; trail < trails; ++trail) {
                 lines.trailData[trail].positions.push_back(lines.trailData[trail].objectPosition = copies[trail]);
             }
         }

@@ -36,7 +36,7 @@ struct Case {
 };
 
 double Median(std::vector<double> times);
-/// Eight copies of each of `groups` curling strokes all over the page, in all colours, at the pace of a finger.
-SceneData CurlingPage(int groups, int points);
+/// `trails` copies of each of `groups` curling strokes all over the page, in all colours, at the pace of a finger.
+SceneData CurlingPage(int groups, int points, int trails = 8);
 
 }  // namespace Quorlin::bench

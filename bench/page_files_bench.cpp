@@ -8,28 +8,6 @@ namespace {
 
 constexpr int kTrails = 4, kPoints = 30;
 
-/// Short strokes all over the page, as a child's scribbles are.
-SceneData PageOfGroups(int groups) {
-    Dice dice(11);
-    const auto colors = AllColorNames();
-    SceneData page;
-    for (int group = 0; group < groups; ++group) {
-        MandalaLines& lines = page.mandalaLinesData.emplace_back();
-        lines.parentName = fmt::format("Lines_{}", group);
-        const std::string& color = colors[group % colors.size()];
-        lines.trailData.assign(kTrails, {.prefabName = color, .color = color, .widthMultiplier = 0.4f});
-        Vec2 point = Direction(dice.Range(0.0f, 360.0f)) * dice.Range(0.5f, 5.0f);
-        for (int i = 0; i < kPoints; ++i) {
-            point += Direction(dice.Range(0.0f, 360.0f)) * 0.05f;
-            const auto copies = LineManager::GetPoints({point, 0}, kTrails);
-            for (int trail = 0; trail < kTrails; ++trail) {
-                lines.trailData[trail].positions.push_back(lines.trailData[trail].objectPosition = copies[trail]);
-            }
-        }
-    }
-    return page;
-}
-
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -65,7 +43,7 @@ PageFileFrames MeasurePageFiles(Run& run, int groups) {
     const PageFile file = PageFile::OfSelectedPage();
     const auto shown = [] { return World::FindComponent<Page>(); };
     PageFileFrames frames;
-    const SceneData page = PageOfGroups(groups);
+    const SceneData page = CurlingPage(groups, kPoints, kTrails);
     if (!file.Save(page)) throw std::runtime_error("the page cannot be written");
     frames.loadInOneFrame = Milliseconds([&] { (void)file.Load(); });
     // Restoring draws nothing, so that the big pages come back within the run.
