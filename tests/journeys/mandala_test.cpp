@@ -1,6 +1,7 @@
 #include "drawing/mandala/palette.h"
 #include "drawing/wheel_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "frame/app_data.h"
@@ -34,25 +35,26 @@ TEST_F(MandalaJourney, DrawChooseColoursClearAndUndo) {
         Play().DrawStroke({OnScreen({1, 0}), OnScreen({1.3f, 0})});
         EXPECT_TRUE(Shows({0, -1.15f}));
 
-        // A child's tap lasts a while.
-        Play().Down(0, Player::ScreenPositionOf(Named("FF0000")));
+        // A child's tap lasts a while. Yellow shows in the column of either scene, above the chosen green.
+        Play().Down(0, Player::ScreenPositionOf(Named("FFF102")));
         Script("wait 0.2\nup 0\nwait 1.5");
         Dot({2, 0});
-        const Rgba red = TubeAt({-2, 0});
-        EXPECT_GT(red.r, red.g + 60);
+        const Rgba yellow = TubeAt({-2, 0});
+        EXPECT_GT(std::min(yellow.r, yellow.g), yellow.b + 60);
 
-        const Vec2 grip = Player::ScreenPositionOf(Named("FF0000"));
+        // Blue, further down, comes up to the selector.
+        const Vec2 grip = Player::ScreenPositionOf(Named("FFF102"));
         Play().Down(0, grip);
-        for (float down = 20; Named("2B34FF").Position().y > Named("Selector").Position().y + 0.2f ||
-                              Named("2B34FF").Position().y < Named("Selector").Position().y - 0.2f;
-             down += 20) {
-            ASSERT_LT(down, 800);
-            Play().Move(0, grip - Vec2{0, down});
+        for (float up = 20; Named("2B34FF").Position().y > Named("Selector").Position().y + 0.2f ||
+                            Named("2B34FF").Position().y < Named("Selector").Position().y - 0.2f;
+             up += 20) {
+            ASSERT_LT(up, 800);
+            Play().Move(0, grip + Vec2{0, up});
         }
         Script("up 0\nwait 1.5");
         Dot({2.7f, 0});
         const Rgba blue = TubeAt({-2.7f, 0});
-        EXPECT_GT(blue.b, blue.r + 40);
+        EXPECT_GT(blue.b, std::max(blue.r, blue.g) + 40);
         EXPECT_EQ(Steps(), 3u) << "the column does not draw";
 
         Script("tap Reset");
@@ -173,6 +175,54 @@ TEST_F(MandalaJourney, AStrokeOntoTheColumnStopsAtTheDiscsEdge) {
     }
     EXPECT_EQ(outside, 0) << "pixels drawn outside the disc";
     EXPECT_EQ(Steps(), 1u);
+}
+
+/// How far a screen rectangle keeps from a circle's edge; below 0 where it reaches inside.
+float GapBetween(const Rect& rect, Vec2 middle, float radius) {
+    return glm::distance(glm::clamp(middle, rect.min, rect.max), middle) - radius;
+}
+
+TEST_F(MandalaJourney, TheDiscFillsTheScreenAtEveryShapeWithEveryControlClearOfItsRim) {
+    struct Shape {
+        Size window;
+        bool banner;
+        float leastWidthShare;  ///< of the screen's width that the disc spans
+    };
+    for (const auto& [window, banner, leastWidthShare] : {
+             Shape{{432, 960}, false, 0.9f},
+             Shape{{432, 960}, true, 0.9f},
+             Shape{{540, 960}, false, 0.9f},
+             Shape{{540, 960}, true, 0.9f},
+             Shape{{720, 960}, false, 0.85f},
+             Shape{{720, 960}, true, 0.85f},
+         }) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", window.x, window.y, banner ? " with the banner" : ""));
+        m_WindowSize = window;
+        UseSettings(banner ? "ads.provider = 'test'" : "");
+        Start(AppData::Homescreen).Wait(1);
+        // Consent is asked once.
+        if (banner && World::Find("Agree")) Script("tap Agree\nwait 0.5");
+        Play().Open(AppData::SpinDiscScene);
+
+        const float radius = Named("Disc").Get<CircleCollider2D>()->m_Radius;
+        const Vec2 middle{OnScreen({0, 0})}, screen = Screen::Bounds().max;
+        const float shown = OnScreen({radius, 0}).x - middle.x, rim = OnScreen({radius + 0.11f, 0}).x - middle.x;
+        const float top = banner ? Named("TestBanner").ScreenRect().min.y : screen.y;
+        const Rect room{{0, 0}, {screen.x, top}};
+        EXPECT_TRUE(room.Contains(Rect::Around(middle, Vec2(2 * rim)))) << "the whole rim shows";
+        EXPECT_GE(2 * shown, leastWidthShare * screen.x);
+
+        std::vector<std::pair<std::string, Rect>> controls;
+        for (const char* name : {"Back", "Undo", "Reset", "Background", "Mandala"}) {
+            controls.emplace_back(name, Named(name).ScreenRect());
+        }
+        const Rect column = Named("Pallet").Get<Collider2D>()->Bounds();
+        controls.emplace_back("the column", Rect{OnScreen(column.min), OnScreen(column.max)});
+        for (const auto& [name, rect] : controls) {
+            EXPECT_TRUE(room.Contains(rect)) << name << " on the screen, under the banner";
+            EXPECT_GT(GapBetween(rect, middle, rim), 0) << name;
+        }
+    }
 }
 
 TEST_F(MandalaJourney, AMandalaStrokeTowardsTheTopEndsWhereItsCopiesWouldLeaveTheView) {
