@@ -30,7 +30,7 @@ constexpr int kAllSwatches = static_cast<int>(kColors.size());
 constexpr std::array<std::string_view, 12> kFirstColors{"FF0000", "FFF102", "00FF00", "2B34FF", "FD00D4", "02FFE0",
                                                         "FFFFFF", "FF6502", "8A00FD", "B8FF2B", "2B9BFF", "FFB300"};
 constexpr int kFirstCopyCount = 8;
-constexpr float kTopBarHeight = 200;
+constexpr float kTopBarHeight = 200, kBottomBarGap = 16;
 
 // The column, in world units. Its swatches and its backing lie on layers of their own, so one press reaches both.
 constexpr float kColumnRoom = 1.4f, kColumnWidth = 1.2f, kColumnY = -0.95f;
@@ -101,19 +101,23 @@ public:
             .GenerateStrokeColors();
     }
 
-    /// A round button at one of `places` spread over the width left of the column.
-    static Object& AddButton(Object& bar, std::string name, int places, std::string_view icon, const Color& edge) {
-        const float pitch = (bar.ScreenRect().Width() - kColumnRoom * kPixelsPerUnit) / static_cast<float>(places);
+    /// A round button at one of `places` spread over the width left of the column, or over the whole width.
+    static Object& AddButton(Object& bar, std::string name, int places, std::string_view icon, const Color& edge,
+                             bool besideColumn = true) {
+        const float room = bar.ScreenRect().Width() - (besideColumn ? kColumnRoom * kPixelsPerUnit : 0);
+        const float pitch = room / static_cast<float>(places);
         const Vec2 offset{(static_cast<float>(bar.ChildCount()) + 0.5f) * pitch + 6, -6};
         return kit::AddRoundButton(bar, std::move(name), kit::ButtonAt(Anchor::kLeft, offset), icon, edge).Owner();
     }
 
-    /// Back, then the four buttons of the scene on `tools`: the top bar, or a bar of their own.
+    /// Back, then the four buttons of the scene on `tools`: the top bar, or a bar of their own. The top bar's buttons
+    /// keep out of the column's way unless it stands lower down.
     void AddButtons(Action undo, Action clear, Action recolor, const char* otherScene, std::string_view otherIcon,
-                    Object* tools = nullptr) {
-        const auto add = [this](Object& bar, int places, const char* name, std::string_view icon, const Color& edge,
-                                Action action, int index = 0) {
-            auto& button = AddButton(bar, name, places, icon, edge).Add<ButtonInputManager>(ButtonKind::UIObject);
+                    Object* tools = nullptr, bool columnBelow = false) {
+        const auto add = [this, columnBelow](Object& bar, int places, const char* name, std::string_view icon,
+                                             const Color& edge, Action action, int index = 0) {
+            auto& button = AddButton(bar, name, places, icon, edge, &bar != &m_TopBar || !columnBelow)
+                               .Add<ButtonInputManager>(ButtonKind::UIObject);
             m_Buttons.ButtonList.push_back({button, {action}, index});
         };
         const int back = Scenes::BuildIndexOf(AppData::CategorySelectionScreen);
@@ -192,10 +196,15 @@ Sprite PetalSprite(int petals) {
     return Picture::FromSvg("Petals", svg + "</svg>", Picture::Finish::Plain);
 }
 
+/// A row of buttons at the bottom, left of the column.
+Object& AddBottomBar(MandalaScreen& screen) {
+    return screen.safeArea.AddChild("BottomPanel", Anchors::Bottom(kTopBarHeight, kBottomBarGap));
+}
+
 void AddBrushButtons(MandalaScreen& screen) {
     constexpr std::array kCounts{4, 6, kFirstCopyCount, 12};
     auto& picker = screen.controller.Add<CopyCountPicker>();
-    Object& bar = screen.safeArea.AddChild("BottomPanel", Anchors::Bottom(200, 16));
+    Object& bar = AddBottomBar(screen);
     for (const int copies : kCounts) {
         Object& button =
             MandalaScreen::AddButton(bar, fmt::format("Brush {}", copies), kCounts.size(), "", theme::kQuietEdge);
@@ -235,8 +244,12 @@ struct DiscLayout {
     float radius;
     Vec2 camera;
     ColumnPlace column;
-    bool toolsBelow = false;  ///< Back alone at the top; the scene's four buttons in a row at the bottom.
+    bool columnBelow = false;  ///< The disc spans the width, with a row of buttons and the column below it.
 };
+
+/// The screen's bars of buttons, beside the column: one at the top, or one at the top and one at the bottom. Where the
+/// disc spans the width, the top bar of the first kind keeps only Back and the rest go to a bar at the bottom.
+enum class Bars { Top, TopAndBottom };
 
 // In world units: the rim's line and glow reach this far past the radius and keep this far from any control.
 constexpr float kRimReach = 0.11f, kRimClearance = 0.15f;
@@ -244,29 +257,31 @@ constexpr float kEdgeGap = 0.16f;
 // Below the disc the column holds at least six colours. Giving up the others is worth it for a disc this much wider.
 constexpr int kFewestSwatches = 6;
 constexpr float kWorthFewerColors = 1.1f;
-constexpr float kToolBarGap = 16;
 
 /// The column at full height beside the disc, which is as large as fits left of it and in the middle of the room below
 /// the top bar.
-DiscLayout DiscBesideColumn(float barHeight) {
+DiscLayout DiscBesideColumn(float barHeight, Bars bars) {
     constexpr float kTopGap = 0.3f;
-    const float bottom = -Screen::kHeight / kPixelsPerUnit / 2 + kEdgeGap;
+    const float screenBottom = -Screen::kHeight / kPixelsPerUnit / 2;
+    const float bottom = bars == Bars::Top
+                             ? screenBottom + kEdgeGap
+                             : screenBottom + (kTopBarHeight + kBottomBarGap) / kPixelsPerUnit + kRimClearance;
     const float top = (Screen::kHeight / 2 - barHeight) / kPixelsPerUnit - kTopGap;
     const float radius = std::min(HalfPageWidth() - kEdgeGap, (top - bottom) / 2 - kRimReach);
     const float middle = (top + bottom) / 2;
     return {radius, {kColumnRoom / 2, -middle}, {{HalfPageWidth() + kColumnWidth / 2 + 0.04f, kColumnY - middle}}};
 }
 
-/// The disc across the whole width, between Back in its corner and the row of buttons at the bottom, and the column
-/// in the corner below the disc's flank. The disc shrinks until the column shows enough swatches.
-std::optional<DiscLayout> DiscAboveTools(float barHeight) {
+/// The disc across the whole width, between the top bar (or Back alone in its corner) and a row of buttons at the
+/// bottom, and the column in the corner below the disc's flank. The disc shrinks until the column holds enough colours.
+std::optional<DiscLayout> DiscAboveRow(float barHeight, Bars bars) {
     // In world units from the middle of the screen.
     const float halfWidth = Screen::Width() / kPixelsPerUnit / 2, halfHeight = Screen::kHeight / kPixelsPerUnit / 2;
     const float top = halfHeight - (barHeight - kTopBarHeight) / kPixelsPerUnit;
     const float pitch = (Screen::Width() - kColumnRoom * kPixelsPerUnit) / 5;
     const Vec2 back = Vec2{pitch / 2 + 6, Screen::kHeight - barHeight + kTopBarHeight / 2 - 6} / kPixelsPerUnit -
                       Vec2{halfWidth, halfHeight};
-    const float toolsTop = -halfHeight + (kTopBarHeight + kToolBarGap) / kPixelsPerUnit;
+    const float toolsTop = -halfHeight + (kTopBarHeight + kBottomBarGap) / kPixelsPerUnit;
     const float columnX = halfWidth - kEdgeGap - kColumnWidth / 2, columnBottom = -halfHeight + kEdgeGap;
     const float columnInside = columnX - kColumnWidth / 2;
     // The corner of Back's square nearest the disc, where it takes a press.
@@ -282,7 +297,9 @@ std::optional<DiscLayout> DiscAboveTools(float barHeight) {
     for (int step = 0; largest - kStep * static_cast<float>(step) > kSmallest; ++step) {
         const float radius = largest - kStep * static_cast<float>(step);
         const float reach = radius + kRimReach + kRimClearance;
-        const float highest = std::min(top - reach, backCorner.y - clearBy(radius, backCorner.x));
+        const float highest = bars == Bars::TopAndBottom
+                                  ? top - kTopBarHeight / kPixelsPerUnit - reach
+                                  : std::min(top - reach, backCorner.y - clearBy(radius, backCorner.x));
         const float lowest = toolsTop + reach;
         if (lowest > highest) continue;
         // The corner of the column's top, where its backing takes a press, stays clear of the rim. As many swatches
@@ -300,10 +317,10 @@ std::optional<DiscLayout> DiscAboveTools(float barHeight) {
 }
 
 /// The larger disc of the two layouts. The top bar is pushed down by the banner when it shows.
-DiscLayout LayOutDisc() {
+DiscLayout LayOutDisc(Bars bars) {
     const float bar = kTopBarHeight + (AdsHandler::IsReady() ? theme::kBannerRoom : 0);
-    const DiscLayout beside = DiscBesideColumn(bar);
-    const std::optional<DiscLayout> above = DiscAboveTools(bar);
+    const DiscLayout beside = DiscBesideColumn(bar, bars);
+    const std::optional<DiscLayout> above = DiscAboveRow(bar, bars);
     return above && above->radius > kWorthFewerColors * beside.radius ? *above : beside;
 }
 
@@ -326,14 +343,15 @@ Object& AddDisc(Scene& scene, const Color& color, float radius) {
 void BuildMandalaScene(Scene& scene) {
     const Template line = PlainTrailTemplate();
     line.Change("width", [](Object& trail) { trail.Get<TrailRenderer>()->SetWidth(0.28f); });
-    MandalaScreen screen(scene, line);
+    const DiscLayout layout = LayOutDisc(Bars::TopAndBottom);
+    MandalaScreen screen(scene, line, layout.column.swatches);
+    screen.camera.Owner().SetPosition(layout.camera);
     screen.ui.CamerasInScene = {screen.camera.Owner()};
     screen.ui.AvailableBGColor = DarkGrounds(kBlack);
 
-    // A round surface as wide as the room left of the column: every copy of a stroke on it stays in view, and none
-    // goes under the column or off the other edge. A faint ring shows where it ends.
-    constexpr float kRimGap = 0.1f;
-    const float radius = HalfPageWidth() - kRimGap;
+    // A round surface that keeps clear of every control: every copy of a stroke on it stays in view, and none goes
+    // under the column or off an edge. A faint ring shows where it ends.
+    const float radius = layout.radius;
     Object& surface = scene.Add("Surface");
     surface.m_Tag = LineCreationManager::kSurfaceTag;
     surface.Add<CircleCollider2D>(radius);
@@ -344,13 +362,14 @@ void BuildMandalaScene(Scene& scene) {
     pens.CurtLevel = LineCreationManager::AvailableLevels::GlowMandala;
     pens.DrawOnMaskObject = true;
 
-    screen.AddPalette(scene);
-    screen.AddButtons(Action::UndoAction, Action::ClearDrawing, Action::ChangeBGColor, AppData::SpinDiscScene, "Disc");
+    screen.AddPalette(scene, layout.column);
+    screen.AddButtons(Action::UndoAction, Action::ClearDrawing, Action::ChangeBGColor, AppData::SpinDiscScene, "Disc",
+                      nullptr, layout.columnBelow);
     AddBrushButtons(screen);
 }
 
 void BuildSpinDiscScene(Scene& scene) {
-    const DiscLayout layout = LayOutDisc();
+    const DiscLayout layout = LayOutDisc(Bars::Top);
     MandalaScreen screen(scene,
                          {"Pen", [](Object& pen) { pen.AddChild("Trail").Add<TrailRenderer>().SetWidth(0.24f); }},
                          layout.column.swatches);
@@ -364,9 +383,7 @@ void BuildSpinDiscScene(Scene& scene) {
     screen.controller.Add<SpiralUIManager>().DiscObj = disc;
 
     screen.AddPalette(scene, layout.column).isSpiralLevel = true;
-    Object* tools = layout.toolsBelow
-                        ? &screen.safeArea.AddChild("BottomPanel", Anchors::Bottom(kTopBarHeight, kToolBarGap))
-                        : nullptr;
+    Object* tools = layout.columnBelow ? &AddBottomBar(screen) : nullptr;
     screen.AddButtons(Action::SpiralUndo, Action::ClearSpinningDisc, Action::ChangeSpiralDiscColor,
                       AppData::MandalaScene, "Mandala", tools);
 }
