@@ -106,9 +106,10 @@ void Strip::Start() {
 void Strip::ShowWholeItems() {
     Object& view = m_View->Owner();
     const float room = view.ScreenRect().Width(), pitch = kCell.x + kSpacing;
-    const float items = std::floor((room + kSpacing) / pitch);
+    // The row keeps a spacing before its first item and after its last.
+    const float items = std::floor((room - kSpacing) / pitch);
     if (items < 1) return;
-    const float inset = kRowMargin + (room + kSpacing - items * pitch) / 2;
+    const float inset = kRowMargin + (room - kSpacing - items * pitch) / 2;
     view.m_Rect = Anchors::Fill(inset, 0, inset, 0);
     m_Page = items * pitch;
 }
