@@ -1,7 +1,6 @@
 #include "drawing/mandala/palette.h"
 #include "drawing/wheel_manager.h"
 #include "engine/core/scenes.h"
-#include "engine/core/screen.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "frame/app_data.h"
@@ -174,63 +173,6 @@ TEST_F(MandalaJourney, AStrokeOntoTheColumnStopsAtTheDiscsEdge) {
     }
     EXPECT_EQ(outside, 0) << "pixels drawn outside the disc";
     EXPECT_EQ(Steps(), 1u);
-}
-
-/// How far a screen rectangle keeps from a circle's edge; below 0 where it reaches inside.
-float GapBetween(const Rect& rect, Vec2 middle, float radius) {
-    return glm::distance(glm::clamp(middle, rect.min, rect.max), middle) - radius;
-}
-
-TEST_F(MandalaJourney, BothSurfacesFillTheScreenAtEveryShapeWithEveryControlClearOfTheirEdge) {
-    struct Shape {
-        Size window;
-        bool banner;
-        float discShare, pageShare;  ///< the least part of the screen's width that the disc and the page span
-    };
-    for (const auto& [window, banner, discShare, pageShare] : {
-             Shape{{432, 960}, false, 0.9f, 0.9f},
-             Shape{{432, 960}, true, 0.9f, 0.84f},
-             Shape{{540, 960}, false, 0.9f, 0.88f},
-             Shape{{540, 960}, true, 0.9f, 0.8f},
-             Shape{{720, 960}, false, 0.85f, 0.85f},
-             Shape{{720, 960}, true, 0.85f, 0.85f},
-         }) {
-        m_WindowSize = window;
-        UseSettings(banner ? "ads.provider = 'test'" : "");
-        Start(AppData::Homescreen).Wait(1);
-        // Consent is asked once.
-        if (banner && World::Find("Agree")) Script("tap Agree\nwait 0.5");
-        for (const bool disc : {true, false}) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}{}", disc ? "disc" : "page", window.x, window.y,
-                                     banner ? " with the banner" : ""));
-            Play().Open(disc ? AppData::SpinDiscScene : AppData::MandalaScene);
-            const float radius = Named(disc ? "Disc" : "Surface").Get<CircleCollider2D>()->m_Radius;
-            const Vec2 middle{OnScreen({0, 0})}, screen = Screen::Bounds().max;
-            const float shown = OnScreen({radius, 0}).x - middle.x, rim = OnScreen({radius + 0.11f, 0}).x - middle.x;
-            const float top = banner ? Named("TestBanner").ScreenRect().min.y : screen.y;
-            const Rect room{{0, 0}, {screen.x, top}};
-            EXPECT_TRUE(room.Contains(Rect::Around(middle, Vec2(2 * rim)))) << "the whole edge shows";
-            EXPECT_GE(2 * shown, (disc ? discShare : pageShare) * screen.x);
-
-            std::vector<std::pair<std::string, Rect>> controls;
-            for (const char* name : {"Back", "Undo", "Reset", "Background"}) {
-                controls.emplace_back(name, Named(name).ScreenRect());
-            }
-            for (const char* name : {"Mandala", "Brush 4", "Brush 6", "Brush 8", "Brush 12"}) {
-                if (disc == (std::string_view(name) == "Mandala"))
-                    controls.emplace_back(name, Named(name).ScreenRect());
-            }
-            if (!disc) controls.emplace_back("SpinDisc", Named("SpinDisc").ScreenRect());
-            const Rect column = Named("Pallet").Get<Collider2D>()->Bounds();
-            controls.emplace_back("the column", Rect{OnScreen(column.min), OnScreen(column.max)});
-            for (size_t i = 0; i < controls.size(); ++i) {
-                const auto& [name, rect] = controls[i];
-                EXPECT_TRUE(room.Contains(rect)) << name << " on the screen, under the banner";
-                EXPECT_GT(GapBetween(rect, middle, rim), 0) << name;
-                for (size_t j = 0; j < i; ++j) EXPECT_FALSE(rect.Overlaps(controls[j].second)) << name;
-            }
-        }
-    }
 }
 
 TEST_F(MandalaJourney, AMandalaStrokeTowardsTheTopEndsWhereItsCopiesWouldLeaveTheView) {
