@@ -18,7 +18,6 @@ void MagniFierCaster::Start() {
 
 void MagniFierCaster::LateUpdate() {
     // Pictures have their full size under the lens, where they must be sharp.
-    constexpr float kOutsideScale = 0.7f;
     const Rect lens = Owner().ScreenRect();
     for (const auto& plate : m_Plates->Children()) {
         const float away = std::min(1.0f, std::abs(plate->Position().x - lens.Center().x) / (lens.Width() / 2));

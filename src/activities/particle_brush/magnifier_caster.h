@@ -28,6 +28,8 @@ public:
 class MagniFierCaster : public Component {
 public:
     static inline Event<ColorPlateScript&> OnColorPlateSelcted;
+    /// The size of a plate's picture away from the lens, against its size under it.
+    static constexpr float kOutsideScale = 0.7f;
 
     void GoBack();
 

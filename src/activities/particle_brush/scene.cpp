@@ -33,7 +33,7 @@ constexpr std::array<Effect, 10> kEffects{{
     {"Confetti", {0x3cff6a, 0xff2b9d, 0xffe12b}, 5, 0.42f, 180, 220, 0.15f, -1.1f},
     {"Diamond", {0x5cffe1, 0xffffff, 0x9d8fff}, 3, 0.6f, 15, 0, 0.4f, 0},
 }};
-constexpr float kFirstPlate = 4;
+constexpr float kFirstPlate = 4, kPictureSize = 124;
 constexpr float kTopPanelYWithBanner = -150;
 
 Sprite ShapeOf(const Effect& effect) { return LoadSprite(std::string("Particles/") + effect.shape); }
@@ -76,12 +76,21 @@ void AddPlate(ParticlBrushManager& brush, const Effect& effect) {
     plate.Add<Button>().m_OnClick.Subscribe(brush, &ParticlBrushManager::SnapTo);
     auto& marker = plate.Add<ColorPlateScript>();
     marker.Init(Color::Hex(effect.colors[0]), ShapeOf(effect));
-    kit::AddImage(plate, "Picture", Anchors::Centered({124, 124}), marker.mySprite, marker.myColor);
+    kit::AddImage(plate, "Picture", Anchors::Centered(Vec2(kPictureSize)), marker.mySprite, marker.myColor);
 }
 
 MagniFierCaster& AddPalette(Object& row, ParticlBrushManager& brush) {
     constexpr Vec2 kCell{160, 170};
-    brush.scrollRect = kit::AddScrollList(row, "Palette", Anchors::Fill(14, 0, 14, 0), Axis::Horizontal, kCell, {0, 0});
+    constexpr float kLeastMargin = 14;
+    // At rest the window's ends fall between two plates' pictures, which are smaller away from the lens, so that none
+    // shows cut: as many plates each side of the middle one as show whole, and the window ends short of the next.
+    constexpr float kPictureHalf = kPictureSize * MagniFierCaster::kOutsideScale / 2, kGap = kCell.x - 2 * kPictureHalf;
+    const float most = row.ScreenRect().Width() / 2 - kLeastMargin;
+    const float beside = std::floor((most - kPictureHalf) / kCell.x);
+    const float half = std::min(most, beside * kCell.x + kPictureHalf + kGap / 2);
+    const float margin = row.ScreenRect().Width() / 2 - half;
+    brush.scrollRect =
+        kit::AddScrollList(row, "Palette", Anchors::Fill(margin, 0, margin, 0), Axis::Horizontal, kCell, {0, 0});
     for (const Effect& effect : kEffects) AddPlate(brush, effect);
     // Room for the first and the last plate to reach the lens.
     Object& plates = brush.scrollRect->Content();

@@ -10,6 +10,7 @@ constexpr float kArrowWidth = 130;
 /// The arrows' pictures are narrow, so the row may run a little way under them.
 constexpr float kRowMargin = 96;
 constexpr Vec2 kCell{140, 140};
+constexpr float kSpacing = 2;
 
 }  // namespace
 
@@ -42,8 +43,8 @@ Strip& Strip::Create(Object& parent) {
     // An arrow shows what lies on its side, so the row moves the other way.
     addArrow("ArrowLeft", "Back", Anchor::kLeft, &Strip::ScrollToRight);
     addArrow("ArrowRight", "Next", Anchor::kRight, &Strip::ScrollToLeft);
-    strip.m_View =
-        AddScrollList(parent, "Scroll", Anchors::Fill(kRowMargin, 0, kRowMargin, 0), Axis::Horizontal, kCell, {2, 0});
+    strip.m_View = AddScrollList(parent, "Scroll", Anchors::Fill(kRowMargin, 0, kRowMargin, 0), Axis::Horizontal, kCell,
+                                 {kSpacing, 0});
     return strip;
 }
 
@@ -96,7 +97,21 @@ void Strip::Mark(std::string_view name) {
 }
 
 void Strip::Start() {
+    ShowWholeItems();
     if (m_Ring) m_View->Reveal(*m_Ring->Parent());
+}
+
+// The row's window, between the arrows, holds a whole number of items, so that none shows cut at its ends when the
+// row rests at its start, at its end or after a page.
+void Strip::ShowWholeItems() {
+    Object& view = m_View->Owner();
+    const float room = view.ScreenRect().Width(), pitch = kCell.x + kSpacing;
+    // The row keeps a spacing before its first item and after its last.
+    const float items = std::floor((room - kSpacing) / pitch);
+    if (items < 1) return;
+    const float inset = kRowMargin + (room - kSpacing - items * pitch) / 2;
+    view.m_Rect = Anchors::Fill(inset, 0, inset, 0);
+    m_Page = items * pitch;
 }
 
 void Strip::ScrollBy(float distance) {

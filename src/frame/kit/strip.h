@@ -26,9 +26,9 @@ public:
     /// Moves the ring onto the item of that name.
     void Mark(std::string_view name);
 
-    /// Move the row by a page, from wherever it is. Beyond its ends it springs back.
-    void ScrollToLeft() { ScrollBy(-kPage); }
-    void ScrollToRight() { ScrollBy(kPage); }
+    /// Move the row by a page, as many items as it shows, from wherever it is. Beyond its ends it springs back.
+    void ScrollToLeft() { ScrollBy(-m_Page); }
+    void ScrollToRight() { ScrollBy(m_Page); }
 
     ScrollView& View() const { return *m_View; }
 
@@ -36,10 +36,11 @@ public:
     Event<const std::string&> m_StickerChosen;
 
 private:
-    static constexpr float kPage = 500;
     void Start() override;
     void ScrollBy(float distance);
+    void ShowWholeItems();
 
+    float m_Page = 500;
     Handle<ScrollView> m_View;
     Handle<Object> m_Ring;
     /// Sticker strips do not page on when they are nearly at their end.
