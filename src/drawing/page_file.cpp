@@ -108,7 +108,7 @@ bool PageFile::Save(const SceneData& page) const { return Files::Write(JsonPath(
 
 Bitmap PageFile::TakeThumbnail(Camera& screenShotCamera) {
     constexpr Vec2 kOffset{0.1f, -0.1f};
-    return SaveScreenshot::Render(screenShotCamera, {.offset = kOffset});
+    return SaveScreenshot::Render(screenShotCamera, {.offset = kOffset, .keptPage = true});
 }
 
 bool PageFile::Save(const SceneData& page, const Bitmap& thumbnail) const {

@@ -158,6 +158,22 @@ TEST_F(GameSceneTest, APageLooksTheSameInTheNextRunAndItsFilesHaveTheirForm) {
     EXPECT_EQ(thumbnail.At(335, 122).a, 255);
 }
 
+TEST_F(GameSceneTest, AThumbnailFromTheKeptPageIsTheOneRenderedAfresh) {
+    for (const std::string page :
+         {"MagicalColoring - MagicalColoring1", "MagicalColoring SpiralMandala SpiralPage 1", "Blank - BlankPage 1"}) {
+        SCOPED_TRACE(page);
+        // Finished groups, a sticker over them, and the newest group still unfinished.
+        Script("page " + page + "\nopen GameScene\n" + kStroke + "stroke 300 800 500 700 900 900");
+        if (World::Find("StickerTool")) Script("tap StickerTool\ntap Sticker 2\ntap ColorTool");
+        Script(kStroke);
+        Camera& camera = *The<GameSceneHandler>().m_ScreenShotCamera;
+        const Bitmap kept = PageFile::TakeThumbnail(camera);
+        const Bitmap afresh = SaveScreenshot::Render(camera, {.offset = {0.1f, -0.1f}});
+        EXPECT_GT(std::ranges::count_if(kept.Pixels(), [](Rgba pixel) { return pixel.a == 255; }), 1000);
+        EXPECT_LE(Difference(kept, afresh), 2);
+    }
+}
+
 TEST_F(GameSceneTest, AReplayGivesTheSameStrokesWhateverModeIsOnAndEvenWhenTheSaveFails) {
     Script(kOpenBlank + "tap LineCount\ntap LineCount\n" + kStroke + "tap Mirror\n" + kStroke +
            "tap StickerTool\ntap Sticker 1");
