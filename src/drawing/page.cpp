@@ -44,19 +44,56 @@ void Page::DeleteParticleSystems() {
     }
 }
 
-SceneData Page::Snapshot() const {
-    SceneData data{.stickerData = m_Stickers->Records()};
-    for (const auto& group : m_Groups) {
-        MandalaLines& lines = data.mandalaLinesData.emplace_back();
-        lines.parentName = group->m_Name;
-        for (const auto& trail : group->Children()) {
-            const auto& renderer = *trail->Get<TrailRenderer>();
-            TrailData& record = lines.trailData.emplace_back(TrailData::Of(renderer));
-            record.color = renderer.m_LookName;
-            if (const PlainColor* plain = FindPlainColor(record.color)) record.intensity = plain->intensity;
-        }
+std::shared_ptr<const MandalaLines> Page::RecordOf(const Object& group) {
+    auto lines = std::make_shared<MandalaLines>();
+    lines->parentName = group.m_Name;
+    lines->trailData.reserve(group.ChildCount());
+    for (int i = 0; i < group.ChildCount(); ++i) {
+        const auto& renderer = *group.Child(i).Get<TrailRenderer>();
+        TrailData& record = lines->trailData.emplace_back(TrailData::Of(renderer));
+        record.color = renderer.m_LookName;
+        if (const PlainColor* plain = FindPlainColor(record.color)) record.intensity = plain->intensity;
     }
-    return data;
+    return lines;
+}
+
+bool Page::Kept::Holds(const Object& now) const {
+    if (group.Get() != &now || now.ChildCount() != static_cast<int>(trails.size()) ||
+        now.LocalToWorld() != groupToWorld || now.m_Name != record->parentName) {
+        return false;
+    }
+    for (int i = 0; i < now.ChildCount(); ++i) {
+        const Object& trail = now.Child(i);
+        const auto* stroke = trail.Get<Stroke>();
+        if (!stroke || trails[i] != std::tuple(stroke->Revision(), stroke->PointCount(), trail.LocalPosition()))
+            return false;
+    }
+    return true;
+}
+
+PageSnapshot Page::SnapshotToSave() const {
+    PageSnapshot snapshot{.stickers = m_Stickers->Records()};
+    snapshot.groups.reserve(m_Groups.size());
+    m_Kept.resize(m_Groups.size());
+    for (size_t i = 0; i < m_Groups.size(); ++i) {
+        const Object& group = *m_Groups[i];
+        // The newest group may still grow under a finger.
+        if (!group.Get<StrokeGroup>()) {
+            snapshot.groups.push_back(RecordOf(group));
+            continue;
+        }
+        std::optional<Kept>& kept = m_Kept[i];
+        if (!kept || !kept->Holds(group)) {
+            kept = Kept{m_Groups[i], group.LocalToWorld(), {}, RecordOf(group)};
+            for (int trail = 0; trail < group.ChildCount(); ++trail) {
+                const Object& object = group.Child(trail);
+                const auto& stroke = *object.Get<Stroke>();
+                kept->trails.emplace_back(stroke.Revision(), stroke.PointCount(), object.LocalPosition());
+            }
+        }
+        snapshot.groups.push_back(kept->record);
+    }
+    return snapshot;
 }
 
 std::vector<Handle<Stroke>> Page::AddEmptyGroup(const MandalaLines& record) {
