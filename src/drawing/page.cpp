@@ -7,8 +7,11 @@
 namespace Quorlin {
 
 void Page::AddGroup(Object& group) {
-    if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>())
+    if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>()) {
         m_Groups.back()->Add<StrokeGroup>();
+        // One group's record now, so that a save of many groups need not make them all in one frame.
+        Keep(m_Groups.size() - 1);
+    }
     m_Groups.emplace_back(group);
 }
 
@@ -31,6 +34,7 @@ void Page::RemoveNewestGroup() {
     if (m_Groups.empty()) return;
     m_Groups.back()->DestroyNow();
     m_Groups.pop_back();
+    if (m_Kept.size() > m_Groups.size()) m_Kept.resize(m_Groups.size());
 }
 
 void Page::RemoveAllGroups() {
@@ -74,7 +78,6 @@ bool Page::Kept::Holds(const Object& now) const {
 PageSnapshot Page::SnapshotToSave() const {
     PageSnapshot snapshot{.stickers = m_Stickers->Records()};
     snapshot.groups.reserve(m_Groups.size());
-    m_Kept.resize(m_Groups.size());
     for (size_t i = 0; i < m_Groups.size(); ++i) {
         const Object& group = *m_Groups[i];
         // The newest group may still grow under a finger.
@@ -82,18 +85,24 @@ PageSnapshot Page::SnapshotToSave() const {
             snapshot.groups.push_back(RecordOf(group));
             continue;
         }
-        std::optional<Kept>& kept = m_Kept[i];
-        if (!kept || !kept->Holds(group)) {
-            kept = Kept{m_Groups[i], group.LocalToWorld(), {}, RecordOf(group)};
-            for (int trail = 0; trail < group.ChildCount(); ++trail) {
-                const Object& object = group.Child(trail);
-                const auto& stroke = *object.Get<Stroke>();
-                kept->trails.emplace_back(stroke.Revision(), stroke.PointCount(), object.LocalPosition());
-            }
-        }
-        snapshot.groups.push_back(kept->record);
+        snapshot.groups.push_back(Keep(i));
     }
     return snapshot;
+}
+
+const std::shared_ptr<const MandalaLines>& Page::Keep(size_t index) const {
+    if (m_Kept.size() <= index) m_Kept.resize(index + 1);
+    const Object& group = *m_Groups[index];
+    std::optional<Kept>& kept = m_Kept[index];
+    if (!kept || !kept->Holds(group)) {
+        kept = Kept{m_Groups[index], group.LocalToWorld(), {}, RecordOf(group)};
+        for (int trail = 0; trail < group.ChildCount(); ++trail) {
+            const Object& object = group.Child(trail);
+            const auto& stroke = *object.Get<Stroke>();
+            kept->trails.emplace_back(stroke.Revision(), stroke.PointCount(), object.LocalPosition());
+        }
+    }
+    return kept->record;
 }
 
 std::vector<Handle<Stroke>> Page::AddEmptyGroup(const MandalaLines& record) {

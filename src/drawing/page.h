@@ -51,6 +51,8 @@ private:
         bool Holds(const Object& now) const;
     };
     static std::shared_ptr<const MandalaLines> RecordOf(const Object& group);
+    /// The record of the finished group at `index`, made now if the one kept does not hold.
+    const std::shared_ptr<const MandalaLines>& Keep(size_t index) const;
 
     Handle<LineManager> m_LineManager;
     Handle<StickerBoard> m_Stickers;
