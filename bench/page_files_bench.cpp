@@ -73,7 +73,7 @@ PageFileFrames MeasurePageFiles(Run& run, int groups) {
     frames.untouched = longestOf();
     frames.untouchedMedian = run.MedianFrame(kFrames);
     frames.saveOnMainThread = Milliseconds([&] {
-        const SceneData snapshot = shown()->Snapshot();
+        const PageSnapshot snapshot = shown()->SnapshotToSave();
         const Bitmap thumbnail = PageFile::TakeThumbnail(camera);
     });
     frames.frameAfterIt = player.Frame();

@@ -66,13 +66,11 @@ bool Page::Kept::Holds(const Object& now) const {
         now.LocalToWorld() != groupToWorld || now.m_Name != record->parentName) {
         return false;
     }
-    for (int i = 0; i < now.ChildCount(); ++i) {
-        const Object& trail = now.Child(i);
-        const auto* stroke = trail.Get<Stroke>();
-        if (!stroke || trails[i] != std::tuple(stroke->Revision(), stroke->PointCount(), trail.LocalPosition()))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(trails, [](const auto& trail) {
+        const auto& [stroke, revision, points, place] = trail;
+        return stroke && stroke->Revision() == revision && stroke->PointCount() == points &&
+               stroke->Owner().LocalPosition() == place;
+    });
 }
 
 PageSnapshot Page::SnapshotToSave() const {
@@ -98,8 +96,8 @@ const std::shared_ptr<const MandalaLines>& Page::Keep(size_t index) const {
         kept = Kept{m_Groups[index], group.LocalToWorld(), {}, RecordOf(group)};
         for (int trail = 0; trail < group.ChildCount(); ++trail) {
             const Object& object = group.Child(trail);
-            const auto& stroke = *object.Get<Stroke>();
-            kept->trails.emplace_back(stroke.Revision(), stroke.PointCount(), object.LocalPosition());
+            auto& stroke = *object.Get<Stroke>();
+            kept->trails.emplace_back(stroke, stroke.Revision(), stroke.PointCount(), object.LocalPosition());
         }
     }
     return kept->record;

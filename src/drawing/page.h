@@ -45,8 +45,8 @@ private:
     struct Kept {
         Handle<Object> group;
         Mat4 groupToWorld{1};
-        /// Of each trail: its stroke's revision and point count, and its place in the group.
-        std::vector<std::tuple<uint64_t, int, Vec3>> trails;
+        /// Of each trail: its stroke, the stroke's revision and point count, and its place in the group.
+        std::vector<std::tuple<Handle<Stroke>, uint64_t, int, Vec3>> trails;
         std::shared_ptr<const MandalaLines> record;
         bool Holds(const Object& now) const;
     };
