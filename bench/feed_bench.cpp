@@ -22,24 +22,24 @@ std::string FeedSettings() {
     return fmt::format("more_apps.base_url = '{}'\n", Server().Url());
 }
 
-/// Frames at the app's own pace, while `going` holds, and at least `frames` of them. Returns the longest.
-double LongestFrame(Player& player, int frames, const std::function<bool()>& going) {
+/// Frames at the app's own pace while `going` holds, and at least `frames` of them: the longest, and how many.
+std::pair<double, int> LongestFrame(Player& player, int frames, const std::function<bool()>& going) {
     double longest = 0;
-    for (int frame = 0; frame < frames || going(); ++frame) {
+    int frame = 0;
+    for (; frame < frames || going(); ++frame) {
         longest = std::max(longest, player.Frame());
         std::this_thread::sleep_for(std::chrono::duration<float>(Player::kFrameSeconds));
     }
-    return longest;
+    return {longest, frame};
 }
 
 /// Home while the pictures of its feed land, against home while nothing happens.
 const bench::Case kFeedPictures(
     "FeedPictures",
     [](bench::Run& run) {
-        constexpr int kQuietFrames = 120;
+        constexpr int kLeastFrames = 120;
         Player& player = run.player;
         player.Wait(2);
-        const double quiet = LongestFrame(player, kQuietFrames, [] { return false; });
 
         std::string entries;
         for (int i = 0; i < kPictures; ++i) {
@@ -51,10 +51,12 @@ const bench::Case kFeedPictures(
         }
         Server().Serve("/Json/Quorlin_Android.json", R"({"moreApps": [)" + entries + "]}");
         Server().Serve(kVersion, "1");
-        const double landing = LongestFrame(player, 0, [] {
+        const auto [landing, frames] = LongestFrame(player, 0, [] {
             return !MoreappsHandler::Instance->CanShowMoreApps || Web::Get().InFlight() > 0 ||
                    PictureDecoder::InFlight() > 0 || FileWorker::IsBusy();
         });
+        // As many frames again, once all is in: the longest of more frames is longer by chance alone.
+        const double quiet = LongestFrame(player, std::max(frames, kLeastFrames), [] { return false; }).first;
         run.Report(fmt::format("the longest frame of home while three pictures of {} px land / of a quiet home", kSide),
                    landing, quiet, 1.5);
     },
