@@ -109,10 +109,12 @@ void Run::ReportAgainstFloor(const std::string& measure, const std::function<dou
     Report(measure, Median(times), Median(floors), limit);
 }
 
-Case::Case(const char* name, void (*measure)(Run&)) {
-    const auto run = [measure](benchmark::State& state) {
+Case::Case(const char* name, void (*measure)(Run&), Start start) {
+    const auto run = [measure, start](benchmark::State& state) {
         const Sandbox sandbox;
-        const auto player = sandbox.StartApp(kWindowSize, true);
+        if (start.settings && !Files::Write(sandbox.SettingsPath(), start.settings()))
+            throw std::runtime_error("the settings cannot be written");
+        const auto player = sandbox.StartApp(kWindowSize, true, start.firstScene);
         Run current(*player);
         while (state.KeepRunning()) measure(current);
     };

@@ -30,9 +30,15 @@ public:
     Player& player;
 };
 
+/// How a case's app starts: the text of its settings file, and its first scene (empty for an empty scene).
+struct Start {
+    std::string (*settings)() = nullptr;
+    const char* firstScene = "";
+};
+
 /// `const bench::Case kCase("Name", [](bench::Run& run) { ... });`
 struct Case {
-    Case(const char* name, void (*measure)(Run&));
+    Case(const char* name, void (*measure)(Run&), Start start = Start());
 };
 
 double Median(std::vector<double> times);

@@ -30,6 +30,10 @@ const Case kPageFiles("PageFiles", [](Run& run) {
                    frames.loadInOneFrame, 1);
         run.Report(fmt::format("longest frame of saving {} groups / of the page untouched", groups), frames.save,
                    frames.untouched, 1.5);
+        run.Report(fmt::format("main thread's part of saving {} groups / a frame of the page untouched", groups),
+                   frames.saveOnMainThread, frames.untouchedMedian, 1);
+        run.Report(fmt::format("the frame after it, {} groups / a frame of the page untouched", groups),
+                   frames.frameAfterIt, frames.untouchedMedian, 1.5);
     }
 });
 
@@ -67,6 +71,12 @@ PageFileFrames MeasurePageFiles(Run& run, int groups) {
         return longest;
     };
     frames.untouched = longestOf();
+    frames.untouchedMedian = run.MedianFrame(kFrames);
+    frames.saveOnMainThread = Milliseconds([&] {
+        const PageSnapshot snapshot = shown()->SnapshotToSave();
+        const Bitmap thumbnail = PageFile::TakeThumbnail(camera);
+    });
+    frames.frameAfterIt = player.Frame();
     handler.OnBack();
     frames.save = longestOf();
     player.Tap("No");

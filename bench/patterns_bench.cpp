@@ -64,12 +64,12 @@ const bench::Case kEffects("Effects", [](bench::Run& run) {
         "300 sprayed effects / floor", [&] { return run.MedianFrame(kFrames); }, 8);
 });
 
-/// A finger that wanders over the middle of the screen, one move a frame.
-std::function<void(int)> Wandering() {
-    return [time = 0.0f](int) mutable {
+/// A finger that wanders about `middle`, by default over the middle of the screen, one move a frame.
+std::function<void(int)> Wandering(Vec2 middle = {540, 960}, float reach = 1) {
+    return [time = 0.0f, middle, reach](int) mutable {
         time += Player::kFrameSeconds;
         Input::Get().ReportTouch(0, TouchPhase::Moved,
-                                 Vec2{540 + 420 * std::sin(time * 1.3f), 960 + 600 * std::sin(time * 0.83f)});
+                                 middle + reach * Vec2{420 * std::sin(time * 1.3f), 600 * std::sin(time * 0.83f)});
     };
 }
 
@@ -93,15 +93,33 @@ const bench::Case kSpraying("Spraying", [](bench::Run& run) {
     run.player.Up(0);
 });
 
-const bench::Case kFreeLines("FreeLines", [](bench::Run& run) {
-    for (const char* scene : {AppData::Linescene, AppData::WiggelLine}) {
-        run.player.Open(scene);
-        const auto wander = Wandering();
-        run.player.Down(0, {540, 960});
+/// Each screen that draws lines under a finger, after a minute of drawing against its first second. The finger
+/// starts where the screen draws: inside a cell of the four, on the spirograph's gear.
+const bench::Case kLongDrawing("LongDrawing", [](bench::Run& run) {
+    struct Screen {
+        const char* scene;
+        Vec2 middle{540, 960};
+        float reach = 1;
+    };
+    for (const Screen& screen : std::initializer_list<Screen>{{AppData::Linescene},
+                                                              {AppData::WiggelLine},
+                                                              {AppData::GameScene},
+                                                              {AppData::MandalaScene},
+                                                              {AppData::SpinDiscScene},
+                                                              {AppData::GridMultiDrawScreen, {380, 760}, 0.5f},
+                                                              {AppData::Spirograph, {780, 1064}, 0.5f},
+                                                              {AppData::TracingScene}}) {
+        AppData::SelectedCategory = SpritesData::Category::Blank;
+        AppData::MainCategory = "";
+        AppData::SelectedScrivelImage = "BlankPage 1";
+        run.player.Open(screen.scene);
+        run.player.Wait(1);
+        const auto wander = Wandering(screen.middle, screen.reach);
+        run.player.Down(0, screen.middle);
         const double first = run.MedianFrame(kFrames, wander);
         Skip(run, 59, wander);
-        run.Report(std::string(scene) + " after 60 s of drawing / its first second", run.MedianFrame(kFrames, wander),
-                   first, 1.5);
+        run.Report(std::string(screen.scene) + " after 60 s of drawing / its first second",
+                   run.MedianFrame(kFrames, wander), first, 1.5);
         run.player.Up(0);
     }
 });

@@ -175,7 +175,7 @@ Routine GameSceneHandler::SaveTrails() {
 }
 
 std::shared_ptr<std::optional<bool>> GameSceneHandler::WritePage() {
-    SceneData page = m_Page->Snapshot();
+    PageSnapshot page = m_Page->SnapshotToSave();
     if (page.IsEmpty() || !m_PageIsWhole) return nullptr;
     m_Outline->m_Color = kWhite;
     Bitmap thumbnail = PageFile::TakeThumbnail(*m_ScreenShotCamera);

@@ -7,8 +7,11 @@
 namespace Quorlin {
 
 void Page::AddGroup(Object& group) {
-    if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>())
+    if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>()) {
         m_Groups.back()->Add<StrokeGroup>();
+        // One group's record now, so that a save of many groups need not make them all in one frame.
+        Keep(m_Groups.size() - 1);
+    }
     m_Groups.emplace_back(group);
 }
 
@@ -31,6 +34,7 @@ void Page::RemoveNewestGroup() {
     if (m_Groups.empty()) return;
     m_Groups.back()->DestroyNow();
     m_Groups.pop_back();
+    if (m_Kept.size() > m_Groups.size()) m_Kept.resize(m_Groups.size());
 }
 
 void Page::RemoveAllGroups() {
@@ -44,19 +48,59 @@ void Page::DeleteParticleSystems() {
     }
 }
 
-SceneData Page::Snapshot() const {
-    SceneData data{.stickerData = m_Stickers->Records()};
-    for (const auto& group : m_Groups) {
-        MandalaLines& lines = data.mandalaLinesData.emplace_back();
-        lines.parentName = group->m_Name;
-        for (const auto& trail : group->Children()) {
-            const auto& renderer = *trail->Get<TrailRenderer>();
-            TrailData& record = lines.trailData.emplace_back(TrailData::Of(renderer));
-            record.color = renderer.m_LookName;
-            if (const PlainColor* plain = FindPlainColor(record.color)) record.intensity = plain->intensity;
+std::shared_ptr<const MandalaLines> Page::RecordOf(const Object& group) {
+    auto lines = std::make_shared<MandalaLines>();
+    lines->parentName = group.m_Name;
+    lines->trailData.reserve(group.ChildCount());
+    for (int i = 0; i < group.ChildCount(); ++i) {
+        const auto& renderer = *group.Child(i).Get<TrailRenderer>();
+        TrailData& record = lines->trailData.emplace_back(TrailData::Of(renderer));
+        record.color = renderer.m_LookName;
+        if (const PlainColor* plain = FindPlainColor(record.color)) record.intensity = plain->intensity;
+    }
+    return lines;
+}
+
+bool Page::Kept::Holds(const Object& now) const {
+    if (group.Get() != &now || now.ChildCount() != static_cast<int>(trails.size()) ||
+        now.LocalToWorld() != groupToWorld || now.m_Name != record->parentName) {
+        return false;
+    }
+    return std::ranges::all_of(trails, [](const auto& trail) {
+        const auto& [stroke, revision, points, place] = trail;
+        return stroke && stroke->Revision() == revision && stroke->PointCount() == points &&
+               stroke->Owner().LocalPosition() == place;
+    });
+}
+
+PageSnapshot Page::SnapshotToSave() const {
+    PageSnapshot snapshot{.stickers = m_Stickers->Records()};
+    snapshot.groups.reserve(m_Groups.size());
+    for (size_t i = 0; i < m_Groups.size(); ++i) {
+        const Object& group = *m_Groups[i];
+        // The newest group may still grow under a finger.
+        if (!group.Get<StrokeGroup>()) {
+            snapshot.groups.push_back(RecordOf(group));
+            continue;
+        }
+        snapshot.groups.push_back(Keep(i));
+    }
+    return snapshot;
+}
+
+const std::shared_ptr<const MandalaLines>& Page::Keep(size_t index) const {
+    if (m_Kept.size() <= index) m_Kept.resize(index + 1);
+    const Object& group = *m_Groups[index];
+    std::optional<Kept>& kept = m_Kept[index];
+    if (!kept || !kept->Holds(group)) {
+        kept = Kept{m_Groups[index], group.LocalToWorld(), {}, RecordOf(group)};
+        for (int trail = 0; trail < group.ChildCount(); ++trail) {
+            const Object& object = group.Child(trail);
+            auto& stroke = *object.Get<Stroke>();
+            kept->trails.emplace_back(stroke, stroke.Revision(), stroke.PointCount(), object.LocalPosition());
         }
     }
-    return data;
+    return kept->record;
 }
 
 std::vector<Handle<Stroke>> Page::AddEmptyGroup(const MandalaLines& record) {

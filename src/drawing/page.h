@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/line_manager.h"
+#include "drawing/page_file.h"
 #include "drawing/stickers.h"
 
 namespace Quorlin {
@@ -25,7 +26,10 @@ public:
     /// Removes the sparkles from the newest group's heads.
     void DeleteParticleSystems();
 
-    SceneData Snapshot() const;
+    SceneData Snapshot() const { return SnapshotToSave().Copy(); }
+    /// The same, sharing the record of each finished group, which is made once and made again only if the group
+    /// has changed since.
+    PageSnapshot SnapshotToSave() const;
     /// Adds the groups, one a frame, and then the stickers.
     Routine Restore(SceneData data);
     /// Replaces the groups, drawing each again point by point, and then grows the stickers back.
@@ -37,9 +41,24 @@ private:
     void AddGroup(Object& group);
     Routine ReplayGroup(MandalaLines record);
 
+    /// A finished group's record, with what tells whether the group is still as it was then.
+    struct Kept {
+        Handle<Object> group;
+        Mat4 groupToWorld{1};
+        /// Of each trail: its stroke, the stroke's revision and point count, and its place in the group.
+        std::vector<std::tuple<Handle<Stroke>, uint64_t, int, Vec3>> trails;
+        std::shared_ptr<const MandalaLines> record;
+        bool Holds(const Object& now) const;
+    };
+    static std::shared_ptr<const MandalaLines> RecordOf(const Object& group);
+    /// The record of the finished group at `index`, made now if the one kept does not hold.
+    const std::shared_ptr<const MandalaLines>& Keep(size_t index) const;
+
     Handle<LineManager> m_LineManager;
     Handle<StickerBoard> m_Stickers;
     std::vector<Handle<Object>> m_Groups;
+    /// By the index of the group.
+    mutable std::vector<std::optional<Kept>> m_Kept;
 };
 
 }  // namespace Quorlin

@@ -91,32 +91,48 @@ std::optional<SceneData> PageFile::Load() const {
     return usable ? std::optional(std::move(page)) : std::nullopt;
 }
 
+PageSnapshot PageSnapshot::Of(const SceneData& page) {
+    PageSnapshot snapshot{.stickers = page.stickerData};
+    for (const MandalaLines& group : page.mandalaLinesData)
+        snapshot.groups.push_back(std::make_shared<const MandalaLines>(group));
+    return snapshot;
+}
+
+SceneData PageSnapshot::Copy() const {
+    SceneData page{.stickerData = stickers};
+    page.mandalaLinesData.reserve(groups.size());
+    for (const auto& group : groups) page.mandalaLinesData.push_back(*group);
+    return page;
+}
+
 namespace {
 
-std::string TextOf(const SceneData& page) {
+std::string TextOf(const PageSnapshot& page) {
     JsonWriter json(JsonWriter::Style::Pretty);
     json.Object([&] {
-        WriteRecords(json.Key("mandalaLinesData"), page.mandalaLinesData);
-        WriteRecords(json.Key("stickerData"), page.stickerData);
+        json.Key("mandalaLinesData").Array([&] {
+            for (const auto& group : page.groups) json.Object([&] { group->Write(json); });
+        });
+        WriteRecords(json.Key("stickerData"), page.stickers);
     });
     return std::string(json.Text());
 }
 
 }  // namespace
 
-bool PageFile::Save(const SceneData& page) const { return Files::Write(JsonPath(), TextOf(page)); }
+bool PageFile::Save(const SceneData& page) const { return Files::Write(JsonPath(), TextOf(PageSnapshot::Of(page))); }
 
 Bitmap PageFile::TakeThumbnail(Camera& screenShotCamera) {
     constexpr Vec2 kOffset{0.1f, -0.1f};
-    return SaveScreenshot::Render(screenShotCamera, {.offset = kOffset});
+    return SaveScreenshot::Render(screenShotCamera, {.offset = kOffset, .keptPage = true});
 }
 
-bool PageFile::Save(const SceneData& page, const Bitmap& thumbnail) const {
+bool PageFile::Save(const PageSnapshot& page, const Bitmap& thumbnail) const {
     return SaveScreenshot::SaveWithData(JsonPath(), TextOf(page), folder, name, thumbnail);
 }
 
-void PageFile::SaveLater(SceneData page, Bitmap thumbnail, std::function<void(bool)> done) const {
-    auto shared = std::make_shared<std::pair<SceneData, Bitmap>>(std::move(page), std::move(thumbnail));
+void PageFile::SaveLater(PageSnapshot page, Bitmap thumbnail, std::function<void(bool)> done) const {
+    auto shared = std::make_shared<std::pair<PageSnapshot, Bitmap>>(std::move(page), std::move(thumbnail));
     FileWorker::Post<bool>([file = *this, shared] { return file.Save(shared->first, shared->second); },
                            [done = std::move(done)](bool saved) {
                                if (done) done(saved);

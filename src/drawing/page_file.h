@@ -77,6 +77,17 @@ void WriteRecords(JsonWriter& json, const std::vector<Record>& records) {
     });
 }
 
+/// A page's drawing as a save takes it in one frame: the records of its groups are shared with the page, which makes
+/// each finished group's once, so that taking it costs little however many groups there are.
+struct PageSnapshot {
+    std::vector<std::shared_ptr<const MandalaLines>> groups;
+    std::vector<StickerData> stickers;
+
+    static PageSnapshot Of(const SceneData& page);
+    SceneData Copy() const;
+    bool IsEmpty() const { return groups.empty() && stickers.empty(); }
+};
+
 /// Where one page is kept: a JSON file beside its thumbnail, which are written, read and deleted together.
 struct PageFile {
     /// The page that `AppData` names.
@@ -90,10 +101,11 @@ struct PageFile {
     /// The drawing alone, for a page made without a screen.
     bool Save(const SceneData& page) const;
     /// The drawing, then its thumbnail; when either fails, both stay as they were.
-    bool Save(const SceneData& page, const Bitmap& thumbnail) const;
+    bool Save(const PageSnapshot& page, const Bitmap& thumbnail) const;
+    bool Save(const SceneData& page, const Bitmap& thumbnail) const { return Save(PageSnapshot::Of(page), thumbnail); }
     /// The same two on the file worker, so that no frame waits: `done` then hears, on the main thread, whether both
     /// were written.
-    void SaveLater(SceneData page, Bitmap thumbnail, std::function<void(bool)> done = {}) const;
+    void SaveLater(PageSnapshot page, Bitmap thumbnail, std::function<void(bool)> done = {}) const;
     /// `Load` on the file worker: `done` gets the drawing on the main thread, after every save posted earlier.
     void LoadLater(std::function<void(std::optional<SceneData>)> done) const;
     /// The thumbnail too.

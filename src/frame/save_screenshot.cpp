@@ -4,9 +4,29 @@
 #include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/render/stroke.h"
 #include "engine/storage/limits.h"
 
 namespace Quorlin {
+namespace {
+
+bool IsPageStroke(const Component& component) {
+    const auto* stroke = dynamic_cast<const Stroke*>(&component);
+    return stroke && stroke->m_Sorting.layer == SortingLayer::Page;
+}
+
+/// What shows on `layers` of the world, but the page's strokes.
+void ListBesidePage(const Object& object, LayerMask layers, std::vector<const Component*>& shown) {
+    if (!object.IsActiveSelf() || object.IsDoomed() || object.IsUi() || object.Get<StrokeGroup>()) return;
+    if (layers.Has(object.m_Layer)) {
+        for (const Component* component : object.GetAll<Component>()) {
+            if (component->IsRunning() && !IsPageStroke(*component)) shown.push_back(component);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) ListBesidePage(object.Child(i), layers, shown);
+}
+
+}  // namespace
 
 SaveScreenshot& SaveScreenshot::GetInstance() {
     // Inside a scene that is being wired, the new copy has not woken yet.
@@ -34,7 +54,15 @@ Bitmap SaveScreenshot::Render(Camera& screenShotCamera, const Options& options) 
     camera.m_Background = options.backgroundColor;
     camera.m_CullingMask = options.layers;
 
-    Bitmap picture = Renderer::Render(camera, options.size);
+    Bitmap picture;
+    if (options.keptPage && !camera.IsPerspective()) {
+        std::vector<const Component*> shown;
+        for (int i = 0; i < World::Root().ChildCount(); ++i)
+            ListBesidePage(World::Root().Child(i), options.layers, shown);
+        picture = Renderer::RenderOverKeptPage(camera, options.size, shown);
+    } else {
+        picture = Renderer::Render(camera, options.size);
+    }
     TextureScaler::scale(picture, options.finalSize.x, options.finalSize.y);
     return picture;
 }

@@ -18,6 +18,9 @@ public:
         Size size{kSide, kSide};
         Size finalSize{kSide, kSide};
         Vec2 offset{0, 0};
+        /// Takes the page's strokes from the picture of them that the screen keeps, which is quick however many
+        /// there are. Only for a page whose strokes are all on the layers above, seen from the front.
+        bool keptPage = false;
     };
 
     static SaveScreenshot& GetInstance();

@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/threads.h"
+#include "engine/storage/file_worker.h"
 #include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
@@ -145,7 +146,10 @@ Routine MoreAppsThumb::DownloadXmlData() {
     co_await Fetch(Host().Config.XML_URL(), response);
     if (!response.Ok()) co_return Log::Debug("Error");
     m_Feed = ThumbFeed::Parse(response.body);
-    if (m_Feed && !Files::Write(file, response.body)) Log::Debug("The feed will be downloaded again next time");
+    if (!m_Feed) co_return;
+    const auto written = FileWorker::WriteLater(file, [feed = response.body] { return feed; });
+    co_await FileWorker::Finished(written);
+    if (!**written) Log::Debug("The feed will be downloaded again next time");
 }
 
 // The thumb
@@ -237,7 +241,10 @@ Routine MoreAppsThumb::DownloadSpriteBottom(std::vector<XmlContentBottom>& liste
         if (!claimed || std::max(claimed->x, claimed->y) > Limits::kMaxForeignSide) {
             co_return Log::Debug("error = {}", response.Ok() ? "not a usable picture" : response.error);
         }
-        if (!Files::Write(IconFile(entry), response.body)) co_return;
+        const auto written =
+            FileWorker::WriteLater(IconFile(entry), [icon = std::move(response.body)] { return icon; });
+        co_await FileWorker::Finished(written);
+        if (!**written) co_return;
     }
 }
 

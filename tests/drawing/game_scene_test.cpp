@@ -2,6 +2,7 @@
 
 #include "drawing/game_scene_handler.h"
 #include "engine/core/text.h"
+#include "engine/render/stroke.h"
 #include "frame/save_screenshot.h"
 #include "support/app_test_fixture.h"
 #include "support/hostile_files.h"
@@ -156,6 +157,53 @@ TEST_F(GameSceneTest, APageLooksTheSameInTheNextRunAndItsFilesHaveTheirForm) {
     EXPECT_EQ(thumbnail.At(500, 500).a, 0);
     // The first stroke's second point, seen through the thumbnail's offset.
     EXPECT_EQ(thumbnail.At(335, 122).a, 255);
+}
+
+TEST_F(GameSceneTest, AThumbnailFromTheKeptPageIsTheOneRenderedAfresh) {
+    for (const std::string page :
+         {"MagicalColoring - MagicalColoring1", "MagicalColoring SpiralMandala SpiralPage 1", "Blank - BlankPage 1"}) {
+        SCOPED_TRACE(page);
+        // Finished groups, a sticker over them, and the newest group still unfinished.
+        Script("page " + page + "\nopen GameScene\n" + kStroke + "stroke 300 800 500 700 900 900");
+        if (World::Find("StickerTool")) Script("tap StickerTool\ntap Sticker 2\ntap ColorTool");
+        Script(kStroke);
+        Camera& camera = *The<GameSceneHandler>().m_ScreenShotCamera;
+        const Bitmap kept = PageFile::TakeThumbnail(camera);
+        const Bitmap afresh = SaveScreenshot::Render(camera, {.offset = {0.1f, -0.1f}});
+        EXPECT_GT(std::ranges::count_if(kept.Pixels(), [](Rgba pixel) { return pixel.a == 255; }), 1000);
+        EXPECT_LE(Difference(kept, afresh), 2);
+    }
+}
+
+TEST_F(GameSceneTest, ASnapshotFollowsAFinishedGroupThatChangedAndOneThatTookItsPlace) {
+    const auto matches = [](const MandalaLines& record, const std::string& name) {
+        const Object& group = *World::Find(name);
+        bool same = record.parentName == name && record.trailData.size() == static_cast<size_t>(group.ChildCount());
+        for (int i = 0; same && i < group.ChildCount(); ++i) {
+            const auto points = group.Child(i).Get<Stroke>()->Points();
+            same = std::ranges::equal(record.trailData[i].positions, points) &&
+                   record.trailData[i].objectPosition == group.Child(i).Position();
+        }
+        return same;
+    };
+    Script(kOpenBlank + "tap LineCount\n" + kStroke + "stroke 300 800 500 700\n" + kStroke);
+    const SceneData before = Drawing();
+    Object& first = *World::Find("Lines_0");
+    ASSERT_GT(first.ChildCount(), 1);
+    first.Child(0).Get<Stroke>()->AddPoint({1, 2, 0});
+    first.Child(1).SetLocalPosition(first.Child(1).LocalPosition() + Vec3(0.5f, 0, 0));
+    World::Find("Lines_1")->SetPosition(Vec2(0.25f, -1));
+    SceneData after = Drawing();
+    EXPECT_TRUE(matches(after.mandalaLinesData.at(0), "Lines_0"));
+    EXPECT_TRUE(matches(after.mandalaLinesData.at(1), "Lines_1"));
+    EXPECT_NE(after.mandalaLinesData[1], before.mandalaLinesData[1]);
+    EXPECT_EQ(after.mandalaLinesData[2], before.mandalaLinesData[2]);
+
+    Script("tap Undo\ntap Undo\nstroke 300 500 400 650 500 700\n" + kStroke);
+    after = Drawing();
+    ASSERT_EQ(after.mandalaLinesData.size(), 3u);
+    EXPECT_TRUE(matches(after.mandalaLinesData[1], "Lines_1"));
+    EXPECT_NE(after.mandalaLinesData[1], before.mandalaLinesData[1]);
 }
 
 TEST_F(GameSceneTest, AReplayGivesTheSameStrokesWhateverModeIsOnAndEvenWhenTheSaveFails) {

@@ -1,3 +1,6 @@
+#include <future>
+
+#include "engine/storage/file_worker.h"
 #include "plugin/crosspromo/more_app_popups.h"
 #include "plugin/crosspromo/more_apps_panel.h"
 #include "plugin/crosspromo/moreapps_handler.h"
@@ -119,11 +122,37 @@ TEST_F(MoreAppsFeedTest, FramesGoOnWhileTheServerStalls) {
     server.Stall("/b.jpg");
     Restart();
     RunUntil([&] { return Files::Exists(Cache() / "a.png"); });
+    // The picture is written on another thread; the next request follows once it is.
+    RunUntil([] { return Web::Get().InFlight() == 1; });
     Object& panel = AddMoreAppsPanel(SceneCanvas());
     panel.SetActive(true);
     Run(2);
     EXPECT_EQ(Web::Get().InFlight(), 1);
     EXPECT_FALSE(World::Find("MoreApp 1"));
+}
+
+TEST_F(MoreAppsFeedTest, FramesGoOnWhileTheDiskIsSlowAndTheCacheIsWholeOnceItIsWritten) {
+    PublishTwoApps("1");
+    // A disk that takes its time: the worker that writes the cache is held up until the frames have gone on.
+    std::promise<void> disk;
+    FileWorker::Post([ready = disk.get_future().share()] { ready.wait(); });
+    Restart();
+    std::vector<std::string> asked;
+    const auto ask = [&] {
+        std::ranges::copy(server.TakePaths(), std::back_inserter(asked));
+        return asked.size() >= 2 && Web::Get().InFlight() == 0;
+    };
+    RunUntil(ask);
+    Run(1);
+    ask();
+    EXPECT_THAT(asked, ElementsAre(kVersion, kFeed)) << "the pictures wait for the feed to be cached";
+    EXPECT_FALSE(Files::Exists(Cache() / "Quorlin_Android.json"));
+    EXPECT_FALSE(MoreappsHandler::Instance->CanShowMoreApps);
+    disk.set_value();
+    Settle();
+    EXPECT_TRUE(MoreappsHandler::Instance->CanShowMoreApps);
+    EXPECT_EQ(MoreappsHandler::LoadSprite("b.jpg")->Pixels(), Bitmap({256, 256}, kGreen));
+    EXPECT_EQ(MoreappsHandler::GetCurrentVersion(), "1");
 }
 
 TEST_F(MoreAppsFeedTest, ThePanelSlidesInAndItsTilesOpenOnlyAllowedLinks) {

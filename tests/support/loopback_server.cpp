@@ -17,8 +17,9 @@ struct LoopbackServer::State {
     void Respond(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         requests.push_back({request.path, {request.params.begin(), request.params.end()}});
+        ended.wait(lock, [&] { return isEnding || answers[request.path].status != kStall; });
+        if (isEnding) return;
         const Answer answer = answers[request.path];
-        if (answer.status == kStall) return ended.wait(lock, [this] { return isEnding; });
         if (answer.status == kRedirect) return response.set_redirect(answer.text);
         response.status = answer.status;
         response.set_content(answer.text, "application/octet-stream");
@@ -60,8 +61,10 @@ std::string LoopbackServer::Url(const std::string& path) const {
 }
 
 void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
-    const std::lock_guard lock(m_State->mutex);
+    std::unique_lock lock(m_State->mutex);
     m_State->answers[path] = {status, std::move(body)};
+    lock.unlock();
+    m_State->ended.notify_all();
 }
 
 void LoopbackServer::Redirect(const std::string& path, std::string target) {

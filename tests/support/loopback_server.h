@@ -22,7 +22,7 @@ public:
 
     void Serve(const std::string& path, std::string body, int status = 200);
     void Redirect(const std::string& path, std::string target);
-    /// Takes the request, and says nothing for as long as the server lives.
+    /// Takes the request, and says nothing until the path is served otherwise or the server ends.
     void Stall(const std::string& path);
     /// Forgets every path.
     void Clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/engine.h"
+#include "engine/storage/file_worker.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/online_services.h"
 #include "platform/desktop/window.h"
@@ -83,7 +84,7 @@ void PluginTest::Settle() {
     constexpr int kQuietFrames = 4;
     int quiet = 0;
     RunUntil([&] {
-        const bool busy = Web::Get().InFlight() > 0 || PictureDecoder::InFlight() > 0;
+        const bool busy = Web::Get().InFlight() > 0 || PictureDecoder::InFlight() > 0 || FileWorker::IsBusy();
         return (quiet = busy ? 0 : quiet + 1) > kQuietFrames;
     });
 }

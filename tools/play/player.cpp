@@ -73,8 +73,13 @@ void Player::Until(const std::string& scene, float patience) {
 }
 
 void Player::Settle() {
-    for (Frame(); Web::Get().InFlight() > 0 || PictureDecoder::InFlight() > 0; Frame()) {
-        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    // What another thread finished reaches its routine a frame or two later.
+    constexpr int kQuietFrames = 3;
+    for (int quiet = 0; quiet < kQuietFrames;) {
+        Frame();
+        const bool busy = Web::Get().InFlight() > 0 || PictureDecoder::InFlight() > 0 || FileWorker::IsBusy();
+        quiet = busy ? 0 : quiet + 1;
+        if (busy) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
     }
 }
 

@@ -27,7 +27,8 @@ public:
     void WaitFor(const std::function<bool()>& condition, std::string_view what, float patience = kPatience);
     /// Until that scene is loaded and fully revealed.
     void Until(const std::string& scene, float patience = kPatience);
-    /// Until no web request is in flight. Frames then come at their real pace, since servers keep real time.
+    /// Until no web request, decode of a downloaded picture or job of the file worker is in flight. Frames then come
+    /// at their real pace, since servers and disks keep real time.
     void Settle();
     /// Goes straight to a scene through the transition, and waits for it.
     void Open(const std::string& scene, float patience = kPatience);

@@ -114,6 +114,7 @@ public:
     bool IsActive() const { return m_Active && IsAlive() && (!m_Parent || m_Parent->IsActive()); }
     /// At the end of the frame. It is drawn no more, but until then it stays in the tree.
     void Destroy();
+    bool IsDoomed() const { return m_Doomed; }
     /// Leaves the tree and empties its handles at once. The memory lasts until the end of the frame, so this is safe
     /// from inside the object's own components.
     void DestroyNow();

@@ -162,6 +162,22 @@ Bitmap Renderer::Render(const Camera& camera, Size size) {
     return state.PaintOffScreen(DrawList(state.textures, &camera, size, false).Take(), &camera);
 }
 
+Bitmap Renderer::RenderOverKeptPage(const Camera& camera, Size size, std::span<const Component* const> others) {
+    const Camera* screen = ScreenCamera();
+    if (!screen) return Render(camera, size);
+    State& state = *Get().m_State;
+    DrawList list(state.textures, &camera, size, false, false);
+    for (const Component* component : others) list.AddDrawsOf(*component);
+    DrawList::Content content = list.Take();
+    // The page's strokes are listed in the page's own space, the same for every camera that sees it.
+    content.page = DrawList(state.textures, screen, state.viewport.Extent(), false).Take().page;
+    if (!content.page.empty()) {
+        const DrawList::Step page{{SortingLayer::Page, std::numeric_limits<int>::max()}, 0, DrawList::Kind::Page};
+        content.steps.insert(std::ranges::upper_bound(content.steps, page.sorting, {}, &DrawList::Step::sorting), page);
+    }
+    return state.PaintOffScreen(content, &camera);
+}
+
 std::string Renderer::DeviceName() { return gl::DeviceName(); }
 
 void Renderer::SetWindowSize(Size size) {

@@ -27,6 +27,10 @@ public:
     static Bitmap ShownPicture();
     /// What `camera` sees, without UI, on its background colour.
     static Bitmap Render(const Camera& camera, Size size);
+    /// `Render` of `others` over the page as the screen keeps it, for an orthographic camera that sees the page's
+    /// strokes as the main camera does. Only the main camera walks the world, and it has listed the page before, so
+    /// this costs little however many strokes the page has.
+    static Bitmap RenderOverKeptPage(const Camera& camera, Size size, std::span<const Component* const> others);
 
     /// As the graphics driver gives it.
     static std::string DeviceName();

@@ -2,6 +2,7 @@
 
 #include "common/singleton_component.h"
 #include "engine/content/picture_decoder.h"
+#include "engine/storage/file_worker.h"
 #include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
 #include "plugin/cache_name.h"
@@ -69,7 +70,11 @@ Routine MoreappsHandler::DownloadFiles() {
 
     MoreAppData data;
     if (!TryParseMoreAppsJson(response.body, data)) co_return Log::Debug("Json not found !");
-    if (!StorageManager().Write(m_JsonLocaPath, response.body)) co_return;
+    // The cache is written and synced on the file worker, one file after another, so that no frame waits for a disk.
+    const std::string cache = StorageManager().ExternalLocation;
+    const auto feedWritten = FileWorker::WriteLater(cache + m_JsonLocaPath, [feed = response.body] { return feed; });
+    co_await FileWorker::Finished(feedWritten);
+    if (!**feedWritten) co_return;
 
     for (const auto& entry : data.moreApps) {
         Log::Debug("Image Link : {}", GetFileName(entry.imageLink));
@@ -82,7 +87,10 @@ Routine MoreappsHandler::DownloadFiles() {
         if (!decoded->picture) co_return Log::Debug("DataProcessingError");
 
         Log::Debug("Path : {}", CachePath(entry.imageLink));
-        if (!StorageManager().Write(CachePath(entry.imageLink), decoded->picture->EncodePng())) co_return;
+        const auto written = FileWorker::WriteLater(cache + CachePath(entry.imageLink),
+                                                    [decoded] { return decoded->picture->EncodePng(); });
+        co_await FileWorker::Finished(written);
+        if (!**written) co_return;
     }
     if (UseCache()) Preferences::SetString(MoreAppVersionPref, m_LatestVersion);
 }
