@@ -26,9 +26,27 @@ Rect Joined(Rect a, const Rect& b) {
 /// What painting `a` and `b` as one rectangle adds to painting them apart; less than nothing when they overlap enough.
 float AddedByJoining(const Rect& a, const Rect& b) { return AreaOf(Joined(a, b)) - AreaOf(a) - AreaOf(b); }
 
+/// Joins each two that overlap.
+void JoinOverlapping(std::vector<Rect>& rects) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (!rects[i].Overlaps(rects[j])) continue;
+                rects[i].Include(rects[j]);
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                j = i;
+            }
+        }
+    }
+}
+
 /// Fewer rectangles that cover `rects`: the two whose join adds least are joined while that adds nothing, or while
-/// there are more than `most`. Rectangles that only touch, such as those along a ring, stay apart.
+/// there are more than `most`. Rectangles that only touch, such as those along a ring, stay apart, unless there are
+/// so many that weighing every pair would cost more than it saves: then those that overlap are joined first.
 std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
+    if (rects.size() > 4 * most) JoinOverlapping(rects);
     while (rects.size() > 1) {
         size_t bestI = 0, bestJ = 1;
         float least = std::numeric_limits<float>::max();
@@ -247,11 +265,12 @@ std::span<const Rect> Renderer::LastChanges() const { return m_State->lastChange
 bool Renderer::DrawFrame() {
     State& state = *m_State;
     state.textures.NextFrame();
-    Listed listed(state.ListScreen(ScreenSize(), true));
-    const DrawList::Content& content = listed.content;
-    if (state.shown && content == state.shown->content && (content.page.empty() || !state.page.IsSharpening())) {
+    DrawList::Content listedNow = state.ListScreen(ScreenSize(), true);
+    if (state.shown && listedNow == state.shown->content && (listedNow.page.empty() || !state.page.IsSharpening())) {
         return false;
     }
+    Listed listed(std::move(listedNow));
+    const DrawList::Content& content = listed.content;
 
     const Size size = state.viewport.Extent();
     const gl::Surface window{nullptr, state.viewport};
