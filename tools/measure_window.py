@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Measures start, memory and idle load in a real window: xvfb-run -s '-screen 0 1280x1024x24' tools/measure_window.py"""
+"""Measures start, memory and idle load in a real window: xvfb-run -s '-screen 0 1280x1024x24' tools/measure_window.py
+
+With --idle-against OTHER_BUILD it measures only the idle load of every screen, that build's and this one's in turn."""
 
 import ctypes
 import ctypes.util
@@ -7,6 +9,7 @@ import os
 import shutil
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -189,7 +192,25 @@ def idle_percents(sandbox, build=BUILD, seconds=6):
     return dict(zip(SCREENS, shares, strict=True))
 
 
+def compare_idle(other_build, rounds=2):
+    """The idle shares of another build's screens and of this one's, measured in turn in one run."""
+    with tempfile.TemporaryDirectory() as sandbox:
+        Path(sandbox, "data").mkdir()
+        Path(sandbox, "data/preferences.json").write_text('{"ApplicationRated": "Yes", "SoundSwitch": "OFF"}')
+        shares = {"other": [], "this": []}
+        for _ in range(rounds):
+            shares["other"].append(idle_percents(sandbox, Path(other_build).resolve()))
+            shares["this"].append(idle_percents(sandbox))
+    print(f"untouched screen: {other_build} / this build, {rounds} rounds, % of one core")
+    for screen in SCREENS:
+        def column(name):
+            return ", ".join(f"{run[screen]:.2f}" for run in shares[name])
+        print(f"{screen}: {column('other')} / {column('this')}")
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--idle-against":
+        return compare_idle(sys.argv[2])
     with tempfile.TemporaryDirectory() as sandbox:
         first = first_colour_rounds(sandbox)
         ours, bare = first["app"], first["bare"]

@@ -36,6 +36,7 @@ App::App(const Options& options)
                 options.seed, options.mode != Window::Mode::OffScreen}),
       m_Gallery(options.galleryFolder) {
     m_Engine.m_Draws = options.drawsEveryFrame;
+    Renderer::Get().KeepInWindow(m_Window.KeepsPicture());
     Screen::SetSafeArea(
         {m_Settings.desktop.insetsBottomLeft, Screen::Bounds().max - m_Settings.desktop.insetsTopRight});
     m_Window.m_Orbit.Subscribe(m_ArSession, &DesktopArSession::Orbit);
@@ -45,7 +46,11 @@ App::App(const Options& options)
         if (const Sprite icon = LoadSprite("AppIcon")) m_Window.SetIcon(icon->Rasterise(kIconSide));
     }
 
-    // What a scene has freed goes back to the system, or the heap would creep up over a long afternoon.
+    // What a scene has freed goes back to the system, or the heap would creep up over a long afternoon. Between
+    // scenes the heap keeps what it freed: Mesa takes and frees some megabytes in every frame that it draws on the
+    // CPU, and handing them back each time made the system clear them anew.
+    constexpr int kKeptFreeBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     Scenes::Get().m_Unloaded.Subscribe(*this, [] { malloc_trim(0); });
 
     RegisterScenes();
@@ -94,7 +99,7 @@ void App::RunFrames(const std::function<bool()>& until) {
         const float seconds = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
         m_Window.PumpEvents(seconds);
         const bool drew = m_Engine.RunFrame(seconds);
-        if (drew) m_Window.Present();
+        if (drew) Present();
         const int rate = std::clamp(Application::Get().m_TargetFrameRate, 1, m_Window.RefreshRate());
         const auto next = now + std::chrono::duration<double>(1.0 / rate);
         // A screen on which nothing changed waits for a finger or its next timer, rather than looking again.
@@ -105,6 +110,8 @@ void App::RunFrames(const std::function<bool()>& until) {
     }
     Application::Get().m_AmbientFrameRate = ambientBefore;
 }
+
+void App::Present() { m_Window.Present(Renderer::Get().LastChanges()); }
 
 void App::Quit() {
     constexpr double kMostSecondsForSaves = 5;

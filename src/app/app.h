@@ -23,6 +23,8 @@ public:
     void Run();
     /// Runs frames at the window's pace until the app is asked to quit, or `until` holds.
     void RunFrames(const std::function<bool()>& until);
+    /// Shows in the window the frame just drawn.
+    void Present();
     /// Lets the open screen save what the child made, and waits a few seconds at most for the saves to end.
     static void Quit();
 

@@ -7,27 +7,62 @@ namespace {
 
 using WindowFramesTest = AppTest;
 
-/// Frames that repaint only what moved must leave the window as a whole repaint would.
+/// Frames that repaint only what moved must leave the window as a whole repaint of the same moment would, whether they
+/// paint into a kept picture or straight into a window that keeps its own; and a screen that moves by itself in a few
+/// places must be repainted only there.
 TEST_F(WindowFramesTest, RepaintingOnlyWhatMovedLeavesTheWholePicture) {
-    Start();
-    for (const char* scene : {AppData::ColoringPagesSelectionScreen, AppData::Homescreen}) {
-        Play().Open(scene);
+    struct Case {
+        const char* name;
+        std::string opening;
+    };
+    const std::vector<Case> cases{
+        {"picker", fmt::format("open {}", AppData::ColoringPagesSelectionScreen)},
+        {"home", fmt::format("open {}", AppData::Homescreen)},
+        {"empty spin disc", fmt::format("open {}\nwait 1", AppData::SpinDiscScene)},
+        {"spin disc with a stroke",
+         fmt::format("open {}\nwait 1\nstroke 300 900 380 960 460 900", AppData::SpinDiscScene)},
+        {"turning spin-mandala page with a stroke",
+         "page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene\nwait 1\n"
+         "stroke 400 800 520 900 640 840 700 1000\nwait 1"},
+    };
+    for (const bool inWindow : {true, false}) {
+        // Afresh, as some hints show only once in a run.
+        Start();
         Renderer& renderer = Renderer::Get();
-        int drawn = 0;
-        for (int frame = 1; frame <= 40; ++frame) {
-            Play().Frame();
-            drawn += renderer.DrawFrame() ? 1 : 0;
-            if (frame % 10 != 0) continue;
-            const Bitmap shown = Renderer::ShownPicture(), whole = Play().Shot();
-            ASSERT_EQ(shown.Dimensions(), whole.Dimensions()) << scene;
-            size_t differing = 0;
-            for (size_t i = 0; i < shown.Pixels().size(); ++i) {
-                const Rgba a = shown.Pixels()[i], b = whole.Pixels()[i];
-                differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+        renderer.KeepInWindow(inWindow);
+        for (const Case& screen : cases) {
+            const std::string name = fmt::format("{}, {}", screen.name, inWindow ? "in the window" : "kept apart");
+            Script(screen.opening);
+            int drawn = 0, partial = 0;
+            for (int frame = 1; frame <= 40; ++frame) {
+                Play().Frame();
+                if (!renderer.DrawFrame()) continue;
+                ++drawn;
+                const Bitmap shown = Renderer::ShownPicture();
+                partial += !shown.Pixels().empty() && (!inWindow || !renderer.LastChanges().empty()) ? 1 : 0;
+                if (frame % 10 != 0 || shown.Pixels().empty()) continue;
+                // The same picture painted whole where the frame went, so that both are read back alike.
+                Bitmap whole = Play().Shot();
+                if (inWindow) {
+                    renderer.SetWindowSize(m_WindowSize);
+                    EXPECT_TRUE(renderer.DrawFrame());
+                    EXPECT_TRUE(renderer.LastChanges().empty());
+                    whole = Renderer::ShownPicture();
+                }
+                ASSERT_EQ(shown.Dimensions(), whole.Dimensions()) << name << " after " << frame << " frames";
+                // Mesa on the CPU takes a quicker way through the parts of the window that a pass covers whole, which
+                // may round a channel the other way; in a picture of its own it does not.
+                const int tolerance = inWindow ? 1 : 0;
+                size_t differing = 0;
+                for (size_t i = 0; i < shown.Pixels().size(); ++i) {
+                    const Rgba a = shown.Pixels()[i], b = whole.Pixels()[i];
+                    differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > tolerance;
+                }
+                EXPECT_EQ(differing, 0u) << name << " after " << frame << " frames";
             }
-            EXPECT_EQ(differing, 0u) << scene << " after " << frame << " frames";
+            EXPECT_GT(drawn, 20) << name << " moves by itself";
+            EXPECT_GT(partial, drawn * 3 / 4) << name << " repaints only the parts that move";
         }
-        EXPECT_GT(drawn, 20) << scene << " moves by itself";
     }
 }
 

@@ -43,7 +43,7 @@ double Player::Frame() {
     const auto start = std::chrono::steady_clock::now();
     if (m_App.GetEngine().RunFrame(kFrameSeconds)) {
         gl::Finish();
-        if (m_InWindow) m_App.GetWindow().Present();
+        if (m_InWindow) m_App.Present();
     }
     m_Visited.insert(Scenes::CurrentName());
     return m_FrameTimes.emplace_back(

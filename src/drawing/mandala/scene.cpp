@@ -172,9 +172,10 @@ std::vector<Color> DarkGrounds(const Color& first) {
     return {first, Color::Hex(0x24104f), Color::Hex(0x062447), Color::Hex(0x05302a), Color::Hex(0x3a0a2a)};
 }
 
-/// The disc's edge, and a ring of dots that shows it turning while it is empty.
+/// The disc's edge, and a ring of dots that shows it turning while it is empty. The edge is drawn in arcs that meet,
+/// which shows the same as one line, so that a turn repaints only around each arc rather than the whole disc.
 void AddRim(Object& disc, float radius) {
-    constexpr int kSegments = 120, kDots = 24;
+    constexpr int kSegments = 120, kArcs = 24, kDots = 24;
     const auto addLine = [&disc](const Color& color, float width) -> LineRenderer& {
         auto& line = disc.Add<LineRenderer>();
         line.m_WorldSpace = false;
@@ -183,8 +184,12 @@ void AddRim(Object& disc, float radius) {
         line.SetWidth(width);
         return line;
     };
-    LineRenderer& edge = addLine(theme::kViolet, 0.22f);
-    for (int i = 0; i <= kSegments; ++i) edge.AddPoint({Direction(360.0f * i / kSegments) * radius, 0});
+    for (int arc = 0; arc < kArcs; ++arc) {
+        LineRenderer& edge = addLine(theme::kViolet, 0.22f);
+        for (int i = arc * kSegments / kArcs; i <= (arc + 1) * kSegments / kArcs; ++i) {
+            edge.AddPoint({Direction(360.0f * i / kSegments) * radius, 0});
+        }
+    }
     for (int i = 0; i < kDots; ++i) {
         addLine(theme::EdgeColor(i), 0.24f).AddPoint({Direction(360.0f * i / kDots) * (radius - 0.22f), 0});
     }
@@ -204,8 +209,9 @@ Object& AddDisc(Scene& scene, const Color& color) {
     Object& disc = scene.Add("Disc");
     disc.m_Tag = SpiralLineManager::kWheelTag;
     const long pixels = std::lround(2 * radius * Picture::kPixelsPerUnit);
-    disc.Add<SpriteRenderer>(Picture::FromSvg("Disc", fmt::format(kSvg, pixels), Picture::Finish::Plain)).m_Color =
-        color;
+    auto& face = disc.Add<SpriteRenderer>(Picture::FromSvg("Disc", fmt::format(kSvg, pixels), Picture::Finish::Plain));
+    face.m_Color = color;
+    face.m_Upright = true;
     disc.Add<CircleCollider2D>(radius);
     disc.Add<WheelManager>();
     AddRim(disc, radius);

@@ -165,6 +165,13 @@ void DrawList::AddTexture(const DrawScope& scope, Textures::Ref texture, const R
     Add(scope, *quad, options.sorting);
 }
 
+DrawScope DrawScope::Unturned() const {
+    DrawScope unturned = *this;
+    unturned.toWorld[0] = {glm::length(Vec3(toWorld[0])), 0, 0, 0};
+    unturned.toWorld[1] = {0, glm::length(Vec3(toWorld[1])), 0, 0};
+    return unturned;
+}
+
 void DrawList::AddPicture(const DrawScope& scope, const Picture& picture, const Rect& rect,
                           const DrawOptions& options) {
     const auto quad = Place(scope, rect, options);

@@ -22,6 +22,10 @@ struct DrawScope {
     float alpha = 1;
     Rect clip{};                         ///< In logical pixels; only for UI.
     const StrokeGroup* group = nullptr;  ///< Set by the object's own `StrokeGroup`.
+
+    /// The same, without the object's turn in its plane: for something round, whose turn would not show, so that a
+    /// turning object does not repaint it.
+    DrawScope Unturned() const;
 };
 
 struct DrawOptions {

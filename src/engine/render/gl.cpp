@@ -100,10 +100,13 @@ void Target::CopyTo(const Surface& surface) const {
     glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Bitmap Target::Read() const {
-    Bitmap bitmap(m_Texture.Dimensions());
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+Bitmap Target::Read() const { return Surface::Of(*this).Read(); }
+
+Bitmap Surface::Read() const {
+    const auto [low, high] = Corners(viewport);
+    Bitmap bitmap(high - low);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->m_Framebuffer : 0);
+    glReadPixels(low.x, low.y, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
     for (int y = 0; y < bitmap.Height() / 2; ++y) {
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.Width(), &bitmap.At(0, bitmap.Height() - 1 - y));
     }

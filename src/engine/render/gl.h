@@ -63,6 +63,8 @@ struct Surface {
     /// Fills the whole target or window, also outside the viewport.
     void ClearAll(const Color& color) const;
     void ClearClip(const Color& color) const;
+    /// What the viewport shows.
+    Bitmap Read() const;
 };
 
 enum class Blend { Replace, Over, Lighten, Erase };

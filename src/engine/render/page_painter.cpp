@@ -24,12 +24,21 @@ void PagePainter::Forget() {
     m_Sharpening = false;
 }
 
+bool PagePainter::IsSteady(const DrawList::Content& content, Size screenSize) const {
+    return WideCacheHolds(content, screenSize) && !m_Close && !m_Sharpening &&
+           content.pixelsPerUnit <= m_Wide->View().pixelsPerUnit * kMaxMagnification;
+}
+
+bool PagePainter::WideCacheHolds(const DrawList::Content& content, Size screenSize) const {
+    if (!m_Wide || m_WideScreenSize != screenSize) return false;
+    const Rect needed = Apply(Inverse2D(content.pageToPixels), Rect{{0, 0}, content.size});
+    const Rect held = Apply(Inverse2D(m_Wide->View().toPixels), m_Wide->Bounds());
+    return held.Contains(needed) || held.Contains(needed.Intersection(InkBounds(content.page)));
+}
+
 PageCache& PagePainter::WideCacheFor(const DrawList::Content& content, const Rect& home, Size screenSize) {
+    if (WideCacheHolds(content, screenSize)) return *m_Wide;
     Rect needed = Apply(Inverse2D(content.pageToPixels), Rect{{0, 0}, content.size});
-    if (m_Wide && m_WideScreenSize == screenSize) {
-        const Rect held = Apply(Inverse2D(m_Wide->View().toPixels), m_Wide->Bounds());
-        if (held.Contains(needed) || held.Contains(needed.Intersection(InkBounds(content.page)))) return *m_Wide;
-    }
 
     // The square holds the home view however it turns. A page that has outgrown that gets room to spare.
     constexpr float kSpare = 1.3f;

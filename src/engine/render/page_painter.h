@@ -19,9 +19,13 @@ public:
 
     /// Whether another frame would improve the picture although nothing has changed.
     bool IsSharpening() const { return m_Sharpening; }
+    /// Whether `content` would be painted from the wide cache as it is now, whatever way the page has turned or moved
+    /// since, so that only where the page's ink went changes.
+    bool IsSteady(const DrawList::Content& content, Size screenSize) const;
     void Forget();
 
 private:
+    bool WideCacheHolds(const DrawList::Content& content, Size screenSize) const;
     PageCache& WideCacheFor(const DrawList::Content& content, const Rect& home, Size screenSize);
     /// Null until it is ready.
     PageCache* CloseCacheFor(const DrawList::Content& content);

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/page_painter.h"
+#include "engine/render/stroke_painter.h"
 
 namespace Quorlin {
 namespace {
@@ -22,8 +23,11 @@ Rect Joined(Rect a, const Rect& b) {
     return a;
 }
 
-/// Fewer rectangles that cover `rects`, joining first those that overlap and then those whose join adds least.
-std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
+/// What painting `a` and `b` as one rectangle adds to painting them apart; less than nothing when they overlap enough.
+float AddedByJoining(const Rect& a, const Rect& b) { return AreaOf(Joined(a, b)) - AreaOf(a) - AreaOf(b); }
+
+/// Joins each two that overlap.
+void JoinOverlapping(std::vector<Rect>& rects) {
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < rects.size(); ++i) {
@@ -36,40 +40,114 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
             }
         }
     }
-    while (rects.size() > most) {
+}
+
+/// Fewer rectangles that cover `rects`: the two whose join adds least are joined while that adds nothing, or while
+/// there are more than `most`. Rectangles that only touch, such as those along a ring, stay apart, unless there are
+/// so many that weighing every pair would cost more than it saves: then those that overlap are joined first.
+std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
+    if (rects.size() > 4 * most) JoinOverlapping(rects);
+    while (rects.size() > 1) {
         size_t bestI = 0, bestJ = 1;
         float least = std::numeric_limits<float>::max();
         for (size_t i = 0; i < rects.size(); ++i) {
             for (size_t j = i + 1; j < rects.size(); ++j) {
-                const float added = AreaOf(Joined(rects[i], rects[j])) - AreaOf(rects[i]) - AreaOf(rects[j]);
+                const float added = AddedByJoining(rects[i], rects[j]);
                 if (added < least) std::tie(least, bestI, bestJ) = std::tuple(added, i, j);
             }
         }
+        if (least > 0 && rects.size() <= most) break;
         rects[bestI].Include(rects[bestJ]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
     }
     return rects;
 }
 
-/// The parts of the picture in which `now` differs from `before`, when only quads have changed and they cover little
-/// of it; otherwise none, and the picture is painted whole.
-std::optional<std::vector<Rect>> ChangedParts(const DrawList::Content& before, const DrawList::Content& now) {
+/// Adds where something was and where it is now: as one rectangle when that costs no more than two.
+void AddMove(const Rect& then, const Rect& later, std::vector<Rect>& parts) {
+    if (AddedByJoining(then, later) <= 0) return parts.push_back(Joined(then, later));
+    parts.push_back(then);
+    parts.push_back(later);
+}
+
+/// Whether `matrix` keeps the x-y plane flat and upright, so that a rectangle's upright bounds bound its picture.
+bool IsFlat(const Mat4& matrix) {
+    return matrix[0][3] == 0 && matrix[1][3] == 0 && matrix[2][3] == 0 && matrix[3][3] == 1 && matrix[2][0] == 0 &&
+           matrix[2][1] == 0;
+}
+
+float PixelsPerUnit(const Mat4& matrix) { return std::max(glm::length(Vec2(matrix[0])), glm::length(Vec2(matrix[1]))); }
+
+/// The whole pixels that strokes drawn by `toPixels` may touch, or none when they cannot be bounded.
+std::optional<Rect> StrokeArea(const Mat4& toPixels, const Stroke& stroke, const Mat4& transform) {
+    const Mat4 matrix = toPixels * transform;
+    if (!IsFlat(matrix)) return std::nullopt;
+    const Rect area = Apply(matrix, stroke.Bounds()).Grown(StrokePainter::Reach(stroke) * PixelsPerUnit(matrix));
+    return Rect{glm::floor(area.min) - 2.0f, glm::ceil(area.max) + 2.0f};
+}
+
+/// A list together with the pixels that each of its strokes off the page may touch, found while the strokes live.
+struct Listed {
+    DrawList::Content content;
+    std::vector<std::optional<Rect>> strokeAreas;
+
+    explicit Listed(DrawList::Content listed) : content(std::move(listed)) {
+        for (const StrokeDraw& draw : content.strokes) {
+            strokeAreas.push_back(StrokeArea(content.worldToPixels, *draw.stroke, draw.transform));
+        }
+    }
+};
+
+/// Where the page's strokes, the same in both, went when the page moved from `before` to `now`: a part for each
+/// stroke when they are few, else one for all of them. None when they cannot be bounded.
+bool AddPageMove(const Mat4& before, const Mat4& now, std::span<const StrokeDraw> page, std::vector<Rect>& parts) {
+    constexpr size_t kMostApart = 48;
+    Rect all;
+    for (const StrokeDraw& draw : page) {
+        const auto then = StrokeArea(before, *draw.stroke, draw.transform);
+        const auto later = StrokeArea(now, *draw.stroke, draw.transform);
+        if (!then || !later) return false;
+        if (page.size() > kMostApart) {
+            all.Include(Joined(*then, *later));
+        } else {
+            AddMove(*then, *later, parts);
+        }
+    }
+    if (!all.IsEmpty()) parts.push_back(all);
+    return true;
+}
+
+/// The parts of the picture in which `now` differs from `before`, when they can be told and cover little of it;
+/// otherwise none, and the picture is painted whole. The page may only have turned or moved, shown from a cache that
+/// stays as it is (`steadyPage`). Its strokes are those of `now`, and live.
+std::optional<std::vector<Rect>> ChangedParts(const Listed& before, const Listed& now, bool steadyPage) {
     // More passes than this cost more than they save; so does repainting most of the picture.
-    constexpr size_t kMostParts = 8;
+    constexpr size_t kMostParts = 24;
     constexpr float kMostShare = 0.6f;
-    if (before.size != now.size || before.background != now.background || before.worldToPixels != now.worldToPixels ||
-        before.pageToPixels != now.pageToPixels || before.pixelsPerUnit != now.pixelsPerUnit ||
-        before.steps != now.steps || before.strokes != now.strokes || !before.page.empty() || !now.page.empty() ||
-        before.quads.size() != now.quads.size()) {
+    const DrawList::Content& was = before.content;
+    const DrawList::Content& is = now.content;
+    if (was.size != is.size || was.background != is.background || was.pixelsPerUnit != is.pixelsPerUnit ||
+        was.steps != is.steps || was.quads.size() != is.quads.size() || was.strokes.size() != is.strokes.size() ||
+        was.page != is.page || (!is.page.empty() && !steadyPage)) {
         return std::nullopt;
     }
     std::vector<Rect> changed;
-    for (size_t i = 0; i < now.quads.size(); ++i) {
-        if (before.quads[i] == now.quads[i]) continue;
-        changed.push_back(Covered(before.quads[i]));
-        changed.push_back(Covered(now.quads[i]));
+    for (size_t i = 0; i < is.quads.size(); ++i) {
+        if (was.quads[i] != is.quads[i]) AddMove(Covered(was.quads[i]), Covered(is.quads[i]), changed);
     }
-    const Rect picture{{0, 0}, now.size};
+    const auto include = [&changed](const std::optional<Rect>& then, const std::optional<Rect>& later) {
+        if (then && later) AddMove(*then, *later, changed);
+        return then && later;
+    };
+    const bool viewMoved = was.worldToPixels != is.worldToPixels;
+    for (size_t i = 0; i < is.strokes.size(); ++i) {
+        if (!viewMoved && was.strokes[i] == is.strokes[i]) continue;
+        if (!include(before.strokeAreas[i], now.strokeAreas[i])) return std::nullopt;
+    }
+    if (was.pageToPixels != is.pageToPixels && !AddPageMove(was.pageToPixels, is.pageToPixels, is.page, changed)) {
+        return std::nullopt;
+    }
+    const Rect picture{{0, 0}, is.size};
     float area = 0;
     std::vector<Rect> parts;
     for (const Rect& part : Merged(std::move(changed), kMostParts)) {
@@ -96,8 +174,10 @@ struct Renderer::State {
     void Paint(const gl::Surface& surface, const DrawList::Content& content, const Camera* camera, bool live) {
         std::vector<StrokeDraw> run;
         const auto paintRun = [&] {
-            if (!run.empty())
-                strokes.Paint(surface, {content.worldToPixels, content.pixelsPerUnit}, run, surface.Bounds());
+            if (!run.empty()) {
+                strokes.Paint(surface, {content.worldToPixels, content.pixelsPerUnit}, run,
+                              surface.limit.value_or(surface.Bounds()));
+            }
             run.clear();
         };
         for (const DrawList::Step& step : content.steps) {
@@ -132,9 +212,11 @@ struct Renderer::State {
     QuadPainter quads;
     PagePainter page{strokes, quads};
     Rect viewport;
-    std::optional<DrawList::Content> shown;
-    /// What the window shows, kept while frames repaint only what changed.
+    std::optional<Listed> shown;
+    /// What the window shows, kept while frames repaint only what changed, unless the window keeps it itself.
     std::unique_ptr<gl::Target> kept;
+    bool windowKeeps = false;
+    std::vector<Rect> lastChanges;
 };
 
 Renderer::Renderer(Size windowSize, const Path& fontFile) : m_State(std::make_unique<State>(fontFile)) {
@@ -154,6 +236,7 @@ Bitmap Renderer::CaptureScreen(Size size) {
 
 Bitmap Renderer::ShownPicture() {
     const State& state = *Get().m_State;
+    if (state.windowKeeps) return state.shown ? gl::Surface{nullptr, state.viewport}.Read() : Bitmap();
     return state.kept ? state.kept->Read() : Bitmap();
 }
 
@@ -187,42 +270,64 @@ void Renderer::SetWindowSize(Size size) {
 
 Size Renderer::ScreenSize() const { return m_State->viewport.Extent(); }
 
+void Renderer::KeepInWindow(bool keeps) {
+    m_State->windowKeeps = keeps;
+    m_State->kept.reset();
+    m_State->shown.reset();
+}
+
+std::span<const Rect> Renderer::LastChanges() const { return m_State->lastChanges; }
+
 bool Renderer::DrawFrame() {
     State& state = *m_State;
     state.textures.NextFrame();
-    DrawList::Content content = state.ListScreen(ScreenSize(), true);
-    if (content == state.shown && (content.page.empty() || !state.page.IsSharpening())) return false;
+    DrawList::Content listedNow = state.ListScreen(ScreenSize(), true);
+    if (state.shown && listedNow == state.shown->content && (listedNow.page.empty() || !state.page.IsSharpening())) {
+        return false;
+    }
+    Listed listed(std::move(listedNow));
+    const DrawList::Content& content = listed.content;
 
+    const Size size = state.viewport.Extent();
     const gl::Surface window{nullptr, state.viewport};
-    const auto parts = state.shown ? ChangedParts(*state.shown, content) : std::nullopt;
+    const auto parts =
+        state.shown ? ChangedParts(*state.shown, listed, state.page.IsSteady(content, size)) : std::nullopt;
+    state.lastChanges.clear();
     if (!parts) {
         // A picture that changes all over goes straight to the window.
         state.kept.reset();
         window.ClearAll(kBlack);
         if (content.background != kBlack) window.ClearClip(content.background);
         state.Paint(window, content, ScreenCamera(), true);
-        state.shown = std::move(content);
-        return true;
-    }
-    const Size size = state.viewport.Extent();
-    gl::Surface kept;
-    if (state.kept && state.kept->Picture().Dimensions() == size) {
-        kept = gl::Surface::Of(*state.kept);
+    } else if (state.windowKeeps) {
+        gl::Surface surface = window;
         for (const Rect& part : *parts) {
-            kept.limit = part;
-            kept.Use();
-            kept.ClearClip(content.background);
-            state.Paint(kept, content, ScreenCamera(), true);
+            surface.limit = part;
+            surface.Use();
+            surface.ClearClip(content.background);
+            state.Paint(surface, content, ScreenCamera(), true);
+            state.lastChanges.push_back({part.min + state.viewport.min, part.max + state.viewport.min});
         }
     } else {
-        state.kept = std::make_unique<gl::Target>(size);
-        kept = gl::Surface::Of(*state.kept);
-        kept.ClearAll(content.background);
-        state.Paint(kept, content, ScreenCamera(), true);
+        gl::Surface kept;
+        if (state.kept && state.kept->Picture().Dimensions() == size) {
+            kept = gl::Surface::Of(*state.kept);
+            for (const Rect& part : *parts) {
+                kept.limit = part;
+                kept.Use();
+                kept.ClearClip(content.background);
+                state.Paint(kept, content, ScreenCamera(), true);
+            }
+        } else {
+            state.kept = std::make_unique<gl::Target>(size);
+            kept = gl::Surface::Of(*state.kept);
+            kept.ClearAll(content.background);
+            state.Paint(kept, content, ScreenCamera(), true);
+        }
+        window.ClearAll(kBlack);
+        state.kept->CopyTo(window);
     }
-    window.ClearAll(kBlack);
-    state.kept->CopyTo(window);
-    state.shown = std::move(content);
+    state.shown = std::move(listed);
     return true;
 }
 

@@ -40,8 +40,14 @@ public:
     /// The real pixels that the screen takes up.
     Size ScreenSize() const;
 
+    /// Whether the window keeps what was drawn into it from one frame to the next, and can show parts of it. Then a
+    /// frame that changes little paints only those parts, straight into the window.
+    void KeepInWindow(bool keeps);
     /// Draws into the window, unless the picture would be the same as last time. Returns whether it drew.
     bool DrawFrame();
+    /// The parts of the window, in its pixels from the bottom left, that the last drawn frame changed in a window that
+    /// keeps its picture; empty when it changed all of it.
+    std::span<const Rect> LastChanges() const;
     /// Paints what `components` show now, as the main camera sees them, over `target`, which stands for the whole
     /// screen. Returns the part of the world that the target covers.
     Rect PaintOver(const gl::Target& target, std::span<const Component* const> components);

@@ -5,7 +5,9 @@
 namespace Quorlin {
 
 void SpriteRenderer::Draw(const DrawScope& scope) const {
-    if (m_Sprite) scope.list.AddPicture(scope, *m_Sprite, Bounds(), {.color = m_Color, .sorting = m_Sorting});
+    if (!m_Sprite) return;
+    scope.list.AddPicture(m_Upright ? scope.Unturned() : scope, *m_Sprite, Bounds(),
+                          {.color = m_Color, .sorting = m_Sorting});
 }
 
 void ShapeRenderer::Draw(const DrawScope& scope) const {

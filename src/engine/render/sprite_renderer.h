@@ -18,6 +18,8 @@ public:
     Sprite m_Sprite;
     Sorting m_Sorting;
     Color m_Color = kWhite;
+    /// For a round picture: it is shown without its object's turn, which would not show.
+    bool m_Upright = false;
 
 private:
     void Draw(const DrawScope& scope) const override;

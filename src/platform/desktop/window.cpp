@@ -1,6 +1,8 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <signal.h>
 
@@ -61,6 +63,33 @@ SDL_Window* CreateWindow(Size size, Window::Mode mode) {
 
 }  // namespace
 
+/// Under X, with a GLX context that can copy parts of its back buffer to the window: the back buffer then keeps its
+/// picture from one frame to the next.
+struct Window::CopyPart {
+    using Function = void (*)(::Display*, ::Window, int, int, int, int);
+    Function function;
+    ::Display* display;
+    ::Window drawable;
+
+    static std::unique_ptr<const CopyPart> Find(SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        using CurrentContext = void* (*)();
+        using QueryExtensions = const char* (*)(::Display*, int);
+        const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+        const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        // A context made through EGL has no GLX context.
+        if (!current || !current() || !query) return nullptr;
+        ::Display* display = info.info.x11.display;
+        const char* extensions = query(display, DefaultScreen(display));
+        if (!extensions || std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+            return nullptr;
+        const auto copy = reinterpret_cast<Function>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        return copy ? std::make_unique<const CopyPart>(CopyPart{copy, display, info.info.x11.window}) : nullptr;
+    }
+};
+
 Window::Library::Library(Mode mode) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -90,10 +119,14 @@ Window::Window(Size size, Mode mode, const Color& ground)
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     if (mode == Mode::OffScreen) return;
+    m_CopyPart = CopyPart::Find(m_Window.get());
+    Log::Debug("The window shows {}", m_CopyPart ? "only the parts of a frame that changed" : "frames whole");
     gl::Surface{nullptr, {{0, 0}, PixelSize()}}.ClearAll(ground);
     Present();
     Log::Info("The first picture is on screen");
 }
+
+Window::~Window() = default;
 
 Size Window::PixelSize() const {
     Size size;
@@ -114,7 +147,18 @@ void Window::OpenLink(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Log::Error("Cannot open {}: {}", address, SDL_GetError());
 }
 
-void Window::Present() { SDL_GL_SwapWindow(m_Window.get()); }
+void Window::Present(std::span<const Rect> parts) {
+    if (!m_CopyPart) return SDL_GL_SwapWindow(m_Window.get());
+    const Size whole = PixelSize();
+    const std::array all{Rect{{0, 0}, whole}};
+    for (const Rect& part : parts.empty() ? std::span<const Rect>(all) : parts) {
+        const Size low = glm::max(Size(glm::floor(part.min)), 0), high = glm::min(Size(glm::ceil(part.max)), whole);
+        if (glm::all(glm::lessThan(low, high))) {
+            m_CopyPart->function(m_CopyPart->display, m_CopyPart->drawable, low.x, low.y, high.x - low.x,
+                                 high.y - low.y);
+        }
+    }
+}
 
 void Window::PumpEvents(float secondsSinceLast) {
     for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/content/bitmap.h"
 #include "engine/core/event.h"
@@ -19,6 +20,7 @@ public:
     /// Throws `std::runtime_error` with a line for the user when there is no display or no usable OpenGL ES.
     /// A real window shows `ground` at once, before the engine is set up, so that the start is not a black hole.
     Window(Size size, Mode mode, const Color& ground);
+    ~Window();
 
     Size PixelSize() const;
     int RefreshRate() const;
@@ -31,7 +33,11 @@ public:
     void WaitForEvent(float seconds);
     /// Ends a `WaitForEvent` at once. From any thread.
     static void Wake();
-    void Present();
+    /// Whether the window keeps what was drawn into it from one frame to the next, and can show only parts of it.
+    bool KeepsPicture() const { return m_CopyPart != nullptr; }
+    /// Shows what was drawn: only `parts` (in pixels from the bottom left) where the window keeps its picture and they
+    /// are given, else all of it.
+    void Present(std::span<const Rect> parts = {});
 
     /// Degrees by which the arrow keys or a right-button drag want the view to go round.
     Event<Vec2> m_Orbit;
@@ -52,6 +58,9 @@ private:
     std::unique_ptr<void, void (*)(void*)> m_Context;
     /// During a Ctrl + drag, the point about which the second finger mirrors the mouse.
     std::optional<Vec2> m_PinchCenter;
+    /// Shows a part of what was drawn, where the window can.
+    struct CopyPart;
+    std::unique_ptr<const CopyPart> m_CopyPart;
 };
 
 }  // namespace Quorlin
