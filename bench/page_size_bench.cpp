@@ -10,8 +10,8 @@ namespace Quorlin {
 namespace {
 
 constexpr int kPoints = 20, kFrames = 60;
-/// A replay draws a point a frame, so one of 10,000 groups would take an hour at its pace.
-constexpr int kLargestReplay = 1000;
+/// A replay draws a point a frame, so one of 1,000 groups takes six minutes at its pace, and one of 10,000 an hour.
+constexpr int kLargestReplay = 100;
 
 /// QUORLIN_BENCH_PAGES=10,100 measures only those.
 std::vector<int> PageSizes() {

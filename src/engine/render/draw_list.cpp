@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/render/stroke_painter.h"
 #include "engine/ui/canvas.h"
 
 namespace Quorlin {
@@ -22,7 +23,70 @@ void SnapToPixels(QuadDraw& quad) {
     quad.corners = {corner, corner + Vec2{size.x, 0}, corner + Vec2{0, size.y}, corner + size};
 }
 
+Rect InkOf(const StrokeDraw& draw) {
+    return Apply(draw.transform, draw.stroke->Bounds()).Grown(StrokePainter::Reach(*draw.stroke));
+}
+
 }  // namespace
+
+StrokeSpans PageStrokes::Spans(size_t begin, size_t end) const {
+    const auto settled =
+        m_Shelf ? std::span<const StrokeDraw>(m_Shelf->strokes).first(m_Settled) : std::span<const StrokeDraw>();
+    const std::span<const StrokeDraw> loose = m_Loose;
+    const size_t split = std::clamp(m_Settled, begin, end);
+    return {settled.subspan(begin, split - begin), loose.subspan(split - m_Settled, end - split)};
+}
+
+Rect PageStrokes::InkBounds() const {
+    Rect ink = m_Settled > 0 ? m_Shelf->ink[m_Settled - 1] : Rect{};
+    for (const StrokeDraw& draw : m_Loose) ink.Include(InkOf(draw));
+    return ink;
+}
+
+size_t PageStrokes::Common(const PageStrokes& other) const {
+    // What two lists hold of one shelf is the same as far as both go.
+    size_t same = m_Shelf == other.m_Shelf ? std::min(m_Settled, other.m_Settled) : 0;
+    const size_t end = std::min(size(), other.size());
+    while (same < end && (*this)[same] == other[same]) ++same;
+    return same;
+}
+
+void PageStrokes::Settle(std::span<const StrokeDraw> strokes) {
+    if (!m_Shelf || m_Settled < m_Shelf->strokes.size()) {
+        auto shelf = std::make_shared<Shelf>();
+        if (m_Shelf) {
+            shelf->strokes.assign(m_Shelf->strokes.begin(), m_Shelf->strokes.begin() + ptrdiff_t(m_Settled));
+            shelf->ink.assign(m_Shelf->ink.begin(), m_Shelf->ink.begin() + ptrdiff_t(m_Settled));
+            shelf->sorted = std::min(m_Shelf->sorted, m_Settled);
+        }
+        m_Shelf = std::move(shelf);
+    }
+    Shelf& shelf = *m_Shelf;
+    for (const StrokeDraw& draw : strokes) {
+        const bool inOrder =
+            shelf.sorted == shelf.strokes.size() && (shelf.strokes.empty() || shelf.strokes.back().order <= draw.order);
+        Rect ink = shelf.ink.empty() ? Rect{} : shelf.ink.back();
+        ink.Include(InkOf(draw));
+        shelf.strokes.push_back(draw);
+        shelf.ink.push_back(ink);
+        if (inOrder) shelf.sorted = shelf.strokes.size();
+    }
+    m_Settled = shelf.strokes.size();
+}
+
+bool PageStrokes::IsSorted() const {
+    if (m_Settled > 0 && m_Shelf->sorted < m_Settled) return false;
+    if (m_Settled > 0 && !m_Loose.empty() && m_Loose.front().order < m_Shelf->strokes[m_Settled - 1].order)
+        return false;
+    return std::ranges::is_sorted(m_Loose, {}, &StrokeDraw::order);
+}
+
+void PageStrokes::Sort() {
+    const auto settled = Spans(0, m_Settled)[0];
+    m_Loose.insert(m_Loose.begin(), settled.begin(), settled.end());
+    m_Settled = 0;
+    std::ranges::stable_sort(m_Loose, {}, &StrokeDraw::order);
+}
 
 DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool patient, bool walksWorld)
     : m_Textures(textures), m_Camera(camera), m_Patient(patient), m_UiScale(Vec2(size).y / Screen::Height()) {
@@ -36,15 +100,15 @@ DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool pat
     m_Content.pixelsPerUnit = camera->PixelsPerUnit(m_Content.size.y);
     if (!walksWorld) return;
 
+    PageStrokes& page = m_Content.page;
+    page.m_Shelf = s_Shelf;
     for (const auto& object : World::Root().m_Children) {
         if (!object->IsUi()) Visit(*object, {*this});
     }
-    if (!m_Content.page.empty()) {
+    s_Shelf = page.m_Shelf;
+    if (!page.empty())
         m_Content.steps.push_back({{SortingLayer::Page, std::numeric_limits<int>::max()}, 0, Kind::Page});
-    }
-    if (!std::ranges::is_sorted(m_Content.page, {}, &StrokeDraw::order)) {
-        std::ranges::stable_sort(m_Content.page, {}, &StrokeDraw::order);
-    }
+    if (!page.IsSorted()) page.Sort();
     SortSteps();
 }
 
@@ -98,6 +162,9 @@ struct StrokeGroup::Listed {
     Mat4 toWorld, toPage, worldToPage;
     bool onCarrier;
     std::vector<StrokeDraw> page;
+    /// Where on which shelf these strokes were put last.
+    uint64_t shelf = 0;
+    size_t at = 0;
     bool operator==(const Listed& other) const {
         return camera == other.camera && mask == other.mask && revision == other.revision && toWorld == other.toWorld &&
                toPage == other.toPage && worldToPage == other.worldToPage && onCarrier == other.onCarrier;
@@ -107,16 +174,37 @@ struct StrokeGroup::Listed {
 void DrawList::VisitGroup(const Object& object, const StrokeGroup& group, const DrawScope& scope) {
     StrokeGroup::Listed now{m_Camera,     m_Camera->m_CullingMask, group.m_Revision, scope.toWorld,
                             scope.toPage, m_WorldToPage,           scope.onCarrier,  {}};
+    PageStrokes& page = m_Content.page;
     if (group.m_Listed && *group.m_Listed == now) {
-        m_Content.page.insert(m_Content.page.end(), group.m_Listed->page.begin(), group.m_Listed->page.end());
+        StrokeGroup::Listed& listed = *group.m_Listed;
+        if (!page.m_Loose.empty()) {
+            page.m_Loose.insert(page.m_Loose.end(), listed.page.begin(), listed.page.end());
+        } else if (page.m_Shelf && listed.shelf == page.m_Shelf->id && listed.at == page.m_Settled &&
+                   listed.at + listed.page.size() <= page.m_Shelf->strokes.size()) {
+            // Already there from an earlier frame.
+            page.m_Settled += listed.page.size();
+        } else {
+            ShelveListed(listed);
+        }
         return;
     }
-    const size_t steps = m_Content.steps.size(), page = m_Content.page.size();
+    const size_t steps = m_Content.steps.size(), loose = page.m_Loose.size();
     VisitInside(object, scope);
     // Only a group that shows on the page alone is kept; any other is walked each time.
     if (m_Content.steps.size() != steps) return group.m_Listed.reset();
-    now.page.assign(m_Content.page.begin() + static_cast<ptrdiff_t>(page), m_Content.page.end());
+    now.page.assign(page.m_Loose.begin() + static_cast<ptrdiff_t>(loose), page.m_Loose.end());
     group.m_Listed = std::make_shared<StrokeGroup::Listed>(std::move(now));
+    if (loose == 0) {
+        page.m_Loose.clear();
+        ShelveListed(*group.m_Listed);
+    }
+}
+
+void DrawList::ShelveListed(StrokeGroup::Listed& listed) {
+    PageStrokes& page = m_Content.page;
+    page.Settle(listed.page);
+    listed.shelf = page.m_Shelf->id;
+    listed.at = page.m_Settled - listed.page.size();
 }
 
 std::optional<QuadDraw> DrawList::Place(const DrawScope& scope, const Rect& rect, const DrawOptions& options) const {
@@ -217,7 +305,7 @@ void DrawList::AddStroke(const DrawScope& scope, const Stroke& stroke) {
     if (stroke.m_Sorting.layer == SortingLayer::Page && !m_Camera->IsPerspective()) {
         if (m_Camera->m_PageCarrier)
             draw.transform = scope.onCarrier && !stroke.m_WorldSpace ? scope.toPage : m_WorldToPage * draw.transform;
-        m_Content.page.push_back(draw);
+        m_Content.page.m_Loose.push_back(draw);
     } else {
         m_Content.steps.push_back({stroke.m_Sorting, 0, Kind::Stroke, m_Content.strokes.size()});
         m_Content.strokes.push_back(draw);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "engine/render/stroke.h"
@@ -54,6 +55,52 @@ struct StrokeDraw {
     bool operator==(const StrokeDraw&) const = default;
 };
 
+/// Strokes in drawing order, given as up to two spans, good until the list that they come from next grows.
+using StrokeSpans = std::array<std::span<const StrokeDraw>, 2>;
+
+/// The page's strokes in drawing order.
+///
+/// Most of a page is its finished groups, which seldom change, so they are kept in a shelf that lasts from frame to
+/// frame and only ever grows at its end; a list holds how much of the shelf is its own, and lists afresh only what
+/// follows the first stroke that is not of a finished group. Two lists of one shelf compare, and copy, in the time of
+/// their fresh strokes.
+class PageStrokes {
+public:
+    size_t size() const { return m_Settled + m_Loose.size(); }
+    bool empty() const { return size() == 0; }
+    const StrokeDraw& operator[](size_t index) const {
+        return index < m_Settled ? m_Shelf->strokes[index] : m_Loose[index - m_Settled];
+    }
+    /// The strokes from `begin` up to `end`.
+    StrokeSpans Spans(size_t begin, size_t end) const;
+    StrokeSpans All() const { return Spans(0, size()); }
+    /// Of the points, grown by each stroke's reach, in the space that the strokes are listed in.
+    Rect InkBounds() const;
+    /// How many strokes at the start are the same in both.
+    size_t Common(const PageStrokes& other) const;
+    bool operator==(const PageStrokes& other) const { return size() == other.size() && Common(other) == size(); }
+
+private:
+    friend class DrawList;
+    struct Shelf {
+        uint64_t id = ++s_Shelves;
+        std::vector<StrokeDraw> strokes;
+        std::vector<Rect> ink;  ///< Of the strokes up to and with each.
+        size_t sorted = 0;      ///< How many at the start are in order.
+    };
+    /// Adds to the end of the settled strokes. The shelf grows in place when this list holds all of it, or else is
+    /// copied, so that whatever another list holds of it stays as it was.
+    void Settle(std::span<const StrokeDraw> strokes);
+    bool IsSorted() const;
+    /// Sorts by order, keeping the order of equals.
+    void Sort();
+
+    static inline uint64_t s_Shelves = 0;
+    std::shared_ptr<Shelf> m_Shelf;
+    size_t m_Settled = 0;
+    std::vector<StrokeDraw> m_Loose;
+};
+
 /// Everything that one picture shows, in drawing order. Two equal lists give the same picture.
 class DrawList {
 public:
@@ -74,7 +121,7 @@ public:
         std::vector<Step> steps;
         std::vector<QuadDraw> quads;
         std::vector<StrokeDraw> strokes;
-        std::vector<StrokeDraw> page;
+        PageStrokes page;
         bool operator==(const Content&) const = default;
     };
 
@@ -103,6 +150,8 @@ private:
     void VisitInside(const Object& object, const DrawScope& scope);
     /// Lists a finished group from what it listed before, when nothing that it depends on has moved.
     void VisitGroup(const Object& object, const StrokeGroup& group, const DrawScope& scope);
+    /// Puts a group's strokes at the end of the shelf, and notes where.
+    void ShelveListed(StrokeGroup::Listed& listed);
     /// None when it cannot be seen.
     std::optional<QuadDraw> Place(const DrawScope& scope, const Rect& rect, const DrawOptions& options) const;
     void Add(const DrawScope& scope, const QuadDraw& quad, Sorting sorting);
@@ -115,6 +164,8 @@ private:
     float m_UiScale;
     Mat4 m_WorldToPage{1};
     Content m_Content;
+    /// The shelf of page strokes that lists go on with.
+    static inline std::shared_ptr<PageStrokes::Shelf> s_Shelf;
 };
 
 }  // namespace Quorlin

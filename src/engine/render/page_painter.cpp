@@ -8,14 +8,6 @@ constexpr float kMaxMagnification = 1.15f;
 constexpr int kRestFrames = 8;
 constexpr float kMaxCacheSide = 4096;
 
-Rect InkBounds(std::span<const StrokeDraw> strokes) {
-    Rect ink;
-    for (const StrokeDraw& draw : strokes) {
-        ink.Include(Apply(draw.transform, draw.stroke->Bounds()).Grown(StrokePainter::Reach(*draw.stroke)));
-    }
-    return ink;
-}
-
 }  // namespace
 
 void PagePainter::Forget() {
@@ -28,12 +20,12 @@ PageCache& PagePainter::WideCacheFor(const DrawList::Content& content, const Rec
     Rect needed = Apply(Inverse2D(content.pageToPixels), Rect{{0, 0}, content.size});
     if (m_Wide && m_WideScreenSize == screenSize) {
         const Rect held = Apply(Inverse2D(m_Wide->View().toPixels), m_Wide->Bounds());
-        if (held.Contains(needed) || held.Contains(needed.Intersection(InkBounds(content.page)))) return *m_Wide;
+        if (held.Contains(needed) || held.Contains(needed.Intersection(content.page.InkBounds()))) return *m_Wide;
     }
 
     // The square holds the home view however it turns. A page that has outgrown that gets room to spare.
     constexpr float kSpare = 1.3f;
-    needed = needed.Intersection(InkBounds(content.page));
+    needed = needed.Intersection(content.page.InkBounds());
     float side = glm::length(home.Extent()) + 1;
     if (!Rect::Around(home.Center(), Vec2(side)).Contains(needed)) {
         const Vec2 reach = glm::max(needed.max - home.Center(), home.Center() - needed.min);
@@ -63,7 +55,8 @@ void PagePainter::Paint(const gl::Surface& surface, const DrawList::Content& con
     PageCache* cache = &WideCacheFor(content, home, screenSize);
     const bool magnified = content.pixelsPerUnit > cache->View().pixelsPerUnit * kMaxMagnification;
     if (magnified && !live) {
-        return m_Strokes.Paint(surface, {content.pageToPixels, content.pixelsPerUnit}, content.page, surface.Bounds());
+        return m_Strokes.Paint(surface, {content.pageToPixels, content.pixelsPerUnit}, content.page.All(),
+                               surface.Bounds());
     }
     if (live) {
         PageCache* close = magnified ? CloseCacheFor(content) : nullptr;
