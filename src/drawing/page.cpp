@@ -7,8 +7,13 @@
 namespace Quorlin {
 
 void Page::AddGroup(Object& group) {
-    if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>())
+    if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>()) {
+        // Its heads move no more, so its trails need not look for moves in every frame.
+        for (const auto& trail : m_Groups.back()->Children()) {
+            if (auto* renderer = trail->Get<TrailRenderer>()) renderer->StopEmitting();
+        }
         m_Groups.back()->Add<StrokeGroup>();
+    }
     m_Groups.emplace_back(group);
 }
 

@@ -65,6 +65,7 @@ void Component::Rest() {
 
 void Component::End() {
     if (std::exchange(m_Ending, true)) return;
+    if (m_Resting) World::Get().m_RestingEnded = true;
     if (std::exchange(m_Running, false)) OnDisable();
     if (m_Awake) OnDestroy();
     Expire();

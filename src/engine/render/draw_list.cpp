@@ -152,7 +152,21 @@ void DrawList::VisitInside(const Object& object, const DrawScope& scope) {
             if (component->IsRunning()) component->Draw(scope);
         }
     }
-    for (const auto& child : object.m_Children) Visit(*child, scope);
+    // A page may have thousands of children that each take a glance; fetching them ahead of time keeps the walk
+    // from waiting on memory for each in turn.
+    constexpr size_t kObjectsAhead = 12, kComponentsAhead = 6;
+    const auto& children = object.m_Children;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + kObjectsAhead < children.size()) {
+            const char* ahead = reinterpret_cast<const char*>(children[i + kObjectsAhead].get());
+            for (size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(ahead + line);
+        }
+        if (i + kComponentsAhead < children.size()) {
+            for (const auto& component : children[i + kComponentsAhead]->m_Components)
+                __builtin_prefetch(component.get());
+        }
+        Visit(*children[i], scope);
+    }
 }
 
 struct StrokeGroup::Listed {
