@@ -137,6 +137,14 @@ public:
     Mat4 LocalToParent() const;
     Mat4 LocalToWorld() const;
 
+    /// Tells the parent that this child was changed in a way that its own fields do not show: its components, or what
+    /// lies under it. Adding, removing, placing, showing and hiding children tell it by themselves.
+    void NoteChange() const {
+        if (m_Parent) ++m_Parent->m_ChildChanges;
+    }
+    /// Counts the changes to the children, as above, so that a walk may keep what it found below an unchanged parent.
+    uint64_t ChildChanges() const { return m_ChildChanges; }
+
     bool IsUi() const { return m_IsUi; }
     /// A UI object's rectangle about its pivot, and its bounds on the screen.
     Rect LocalRect() const;
@@ -162,6 +170,7 @@ private:
     bool m_Active = true;
     bool m_Kept = false;
     bool m_Doomed = false;
+    uint64_t m_ChildChanges = 0;
 };
 
 }  // namespace Quorlin

@@ -138,33 +138,41 @@ void DrawList::Visit(const Object& object, DrawScope scope) {
     scope.onCarrier |= m_Camera && &object == m_Camera->m_PageCarrier.Get();
 
     scope.group = nullptr;
+    scope.shelf = nullptr;
     for (const auto& component : object.m_Components) {
         if (component->IsRunning()) component->PrepareDraw(scope);
     }
     if (scope.alpha <= 0) return;
     if (scope.group && !scope.isUi) return VisitGroup(object, *scope.group, scope);
+    if (scope.shelf && !scope.isUi) return VisitShelf(object, *scope.shelf, scope);
     VisitInside(object, scope);
 }
 
-void DrawList::VisitInside(const Object& object, const DrawScope& scope) {
+void DrawList::DrawComponents(const Object& object, const DrawScope& scope) {
     if (scope.isUi || m_Camera->m_CullingMask.Has(object.m_Layer)) {
         for (const auto& component : object.m_Components) {
             if (component->IsRunning()) component->Draw(scope);
         }
     }
-    // A page may have thousands of children that each take a glance; fetching them ahead of time keeps the walk
-    // from waiting on memory for each in turn.
+}
+
+void DrawList::FetchAhead(const std::vector<std::unique_ptr<Object>>& children, size_t index) {
     constexpr size_t kObjectsAhead = 12, kComponentsAhead = 6;
+    if (index + kObjectsAhead < children.size()) {
+        const char* ahead = reinterpret_cast<const char*>(children[index + kObjectsAhead].get());
+        for (size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(ahead + line);
+    }
+    if (index + kComponentsAhead < children.size()) {
+        for (const auto& component : children[index + kComponentsAhead]->m_Components)
+            __builtin_prefetch(component.get());
+    }
+}
+
+void DrawList::VisitInside(const Object& object, const DrawScope& scope) {
+    DrawComponents(object, scope);
     const auto& children = object.m_Children;
     for (size_t i = 0; i < children.size(); ++i) {
-        if (i + kObjectsAhead < children.size()) {
-            const char* ahead = reinterpret_cast<const char*>(children[i + kObjectsAhead].get());
-            for (size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(ahead + line);
-        }
-        if (i + kComponentsAhead < children.size()) {
-            for (const auto& component : children[i + kComponentsAhead]->m_Components)
-                __builtin_prefetch(component.get());
-        }
+        FetchAhead(children, i);
         Visit(*children[i], scope);
     }
 }
@@ -190,16 +198,8 @@ void DrawList::VisitGroup(const Object& object, const StrokeGroup& group, const 
                             scope.toPage, m_WorldToPage,           scope.onCarrier,  {}};
     PageStrokes& page = m_Content.page;
     if (group.m_Listed && *group.m_Listed == now) {
-        StrokeGroup::Listed& listed = *group.m_Listed;
-        if (!page.m_Loose.empty()) {
-            page.m_Loose.insert(page.m_Loose.end(), listed.page.begin(), listed.page.end());
-        } else if (page.m_Shelf && listed.shelf == page.m_Shelf->id && listed.at == page.m_Settled &&
-                   listed.at + listed.page.size() <= page.m_Shelf->strokes.size()) {
-            // Already there from an earlier frame.
-            page.m_Settled += listed.page.size();
-        } else {
-            ShelveListed(listed);
-        }
+        AddListed(*group.m_Listed);
+        m_Listed = &object;
         return;
     }
     const size_t steps = m_Content.steps.size(), loose = page.m_Loose.size();
@@ -212,6 +212,86 @@ void DrawList::VisitGroup(const Object& object, const StrokeGroup& group, const 
         page.m_Loose.clear();
         ShelveListed(*group.m_Listed);
     }
+    m_Listed = &object;
+}
+
+void DrawList::AddListed(StrokeGroup::Listed& listed) {
+    PageStrokes& page = m_Content.page;
+    if (!page.m_Loose.empty()) {
+        page.m_Loose.insert(page.m_Loose.end(), listed.page.begin(), listed.page.end());
+    } else if (page.m_Shelf && listed.shelf == page.m_Shelf->id && listed.at == page.m_Settled &&
+               listed.at + listed.page.size() <= page.m_Shelf->strokes.size()) {
+        // Already there from an earlier frame.
+        page.m_Settled += listed.page.size();
+    } else {
+        ShelveListed(listed);
+    }
+}
+
+struct StrokeShelf::Listed {
+    const Camera* camera;
+    LayerMask mask;
+    uint64_t changes;
+    Mat4 toWorld, toPage, worldToPage;
+    bool onCarrier;
+    /// The finished groups, in order, and the children that are walked each time, all of them after the first
+    /// `othersBefore` of those coming after the groups.
+    std::vector<std::shared_ptr<StrokeGroup::Listed>> groups;
+    std::vector<size_t> others;
+    size_t othersBefore = 0;
+    /// Where on which shelf the groups' strokes were put, all together; none when they were not together.
+    std::optional<std::pair<uint64_t, size_t>> placed;
+    size_t strokes = 0;
+    bool SameAs(const Listed& other) const {
+        return camera == other.camera && mask == other.mask && changes == other.changes && toWorld == other.toWorld &&
+               toPage == other.toPage && worldToPage == other.worldToPage && onCarrier == other.onCarrier;
+    }
+};
+
+void DrawList::VisitShelf(const Object& object, const StrokeShelf& shelf, const DrawScope& scope) {
+    DrawComponents(object, scope);
+    const auto& children = object.m_Children;
+    PageStrokes& page = m_Content.page;
+    StrokeShelf::Listed now{m_Camera,     m_Camera->m_CullingMask, object.m_ChildChanges, scope.toWorld,
+                            scope.toPage, m_WorldToPage,           scope.onCarrier};
+    if (shelf.m_Listed && shelf.m_Listed->SameAs(now)) {
+        StrokeShelf::Listed& listed = *shelf.m_Listed;
+        for (size_t i = 0; i < listed.othersBefore; ++i) Visit(*children[listed.others[i]], scope);
+        const auto& placed = listed.placed;
+        if (placed && page.m_Loose.empty() && page.m_Shelf && placed->first == page.m_Shelf->id &&
+            placed->second == page.m_Settled && placed->second + listed.strokes <= page.m_Shelf->strokes.size()) {
+            page.m_Settled += listed.strokes;
+        } else {
+            for (const auto& group : listed.groups) AddListed(*group);
+        }
+        for (size_t i = listed.othersBefore; i < listed.others.size(); ++i) Visit(*children[listed.others[i]], scope);
+        return;
+    }
+
+    // Whether the groups' strokes lie together on the shelf, each after the one before, from `firstAt` on.
+    bool together = true;
+    size_t firstAt = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+        FetchAhead(children, i);
+        const Object& child = *children[i];
+        m_Listed = nullptr;
+        Visit(child, scope);
+        // A hidden child is seen again only once it shows, which is a change.
+        if (!child.m_Active || child.m_Doomed) continue;
+        const auto* group = m_Listed == &child ? child.Get<StrokeGroup>() : nullptr;
+        if (!group) {
+            if (now.groups.empty()) ++now.othersBefore;
+            now.others.push_back(i);
+            continue;
+        }
+        const size_t count = group->m_Listed->page.size();
+        if (now.groups.empty()) firstAt = page.m_Settled - count;
+        now.groups.push_back(group->m_Listed);
+        now.strokes += count;
+        together = together && page.m_Loose.empty() && firstAt + now.strokes == page.m_Settled;
+    }
+    if (together && !now.groups.empty()) now.placed = std::pair(page.m_Shelf->id, firstAt);
+    shelf.m_Listed = std::make_shared<StrokeShelf::Listed>(std::move(now));
 }
 
 void DrawList::ShelveListed(StrokeGroup::Listed& listed) {

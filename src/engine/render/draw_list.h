@@ -12,6 +12,7 @@ namespace Quorlin {
 
 class DrawList;
 class StrokeGroup;
+class StrokeShelf;
 
 /// What an object inherits from its ancestors while it is drawn.
 struct DrawScope {
@@ -23,6 +24,7 @@ struct DrawScope {
     float alpha = 1;
     Rect clip{};                         ///< In logical pixels; only for UI.
     const StrokeGroup* group = nullptr;  ///< Set by the object's own `StrokeGroup`.
+    const StrokeShelf* shelf = nullptr;  ///< Set by the object's own `StrokeShelf`.
 };
 
 struct DrawOptions {
@@ -152,6 +154,13 @@ private:
     void VisitGroup(const Object& object, const StrokeGroup& group, const DrawScope& scope);
     /// Puts a group's strokes at the end of the shelf, and notes where.
     void ShelveListed(StrokeGroup::Listed& listed);
+    /// Adds what a finished group listed before.
+    void AddListed(StrokeGroup::Listed& listed);
+    /// Lists the finished groups among the children at once, when nothing about the children has changed.
+    void VisitShelf(const Object& object, const StrokeShelf& shelf, const DrawScope& scope);
+    void DrawComponents(const Object& object, const DrawScope& scope);
+    /// The walk may have to wait for thousands of children in turn; this fetches those of `index` a little ahead.
+    static void FetchAhead(const std::vector<std::unique_ptr<Object>>& children, size_t index);
     /// None when it cannot be seen.
     std::optional<QuadDraw> Place(const DrawScope& scope, const Rect& rect, const DrawOptions& options) const;
     void Add(const DrawScope& scope, const QuadDraw& quad, Sorting sorting);
@@ -164,6 +173,8 @@ private:
     float m_UiScale;
     Mat4 m_WorldToPage{1};
     Content m_Content;
+    /// The object whose group was the last to list itself whole.
+    const Object* m_Listed = nullptr;
     /// The shelf of page strokes that lists go on with.
     static inline std::shared_ptr<PageStrokes::Shelf> s_Shelf;
 };
