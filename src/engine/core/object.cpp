@@ -7,7 +7,7 @@ namespace Quorlin {
 
 Object& Object::AddChild(std::string name, Vec3 localPosition) {
     Object& child = *m_Children.emplace_back(new Object);
-    ++m_ChildChanges;
+    ChildrenChanged(m_Children.size() - 1);
     child.m_Name = std::move(name);
     child.m_Layer = m_Layer;
     child.m_Parent = this;
@@ -75,10 +75,11 @@ void Object::SetSiblingIndex(int index) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    const auto place = m_Parent->m_Children.begin() + SiblingIndex();
+    const int index = SiblingIndex();
+    m_Parent->ChildrenChanged(static_cast<size_t>(index));
+    const auto place = m_Parent->m_Children.begin() + index;
     auto self = std::move(*place);
     m_Parent->m_Children.erase(place);
-    NoteChange();
     return self;
 }
 
@@ -131,6 +132,22 @@ void Object::DestroyNow() {
         if (addedMeanwhile) addedMeanwhile->End();
     }
     World::Get().m_Graveyard.push_back(Detach());
+}
+
+void Object::NoteChange() const {
+    if (!m_Parent) return;
+    // Changes come mostly to the newest children, so the search starts at the end; if it gives up, all may have
+    // changed.
+    constexpr size_t kLongestSearch = 64;
+    const auto& siblings = m_Parent->m_Children;
+    size_t index = 0;
+    for (size_t back = 1; back <= std::min(kLongestSearch, siblings.size()); ++back) {
+        if (siblings[siblings.size() - back].get() == this) {
+            index = siblings.size() - back;
+            break;
+        }
+    }
+    m_Parent->ChildrenChanged(index);
 }
 
 void Object::DestroyChildren() {

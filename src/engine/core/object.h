@@ -139,11 +139,7 @@ public:
 
     /// Tells the parent that this child was changed in a way that its own fields do not show: its components, or what
     /// lies under it. Adding, removing, placing, showing and hiding children tell it by themselves.
-    void NoteChange() const {
-        if (m_Parent) ++m_Parent->m_ChildChanges;
-    }
-    /// Counts the changes to the children, as above, so that a walk may keep what it found below an unchanged parent.
-    uint64_t ChildChanges() const { return m_ChildChanges; }
+    void NoteChange() const;
 
     bool IsUi() const { return m_IsUi; }
     /// A UI object's rectangle about its pivot, and its bounds on the screen.
@@ -170,7 +166,16 @@ private:
     bool m_Active = true;
     bool m_Kept = false;
     bool m_Doomed = false;
-    uint64_t m_ChildChanges = 0;
+    /// Notes a change to the children from `index` on.
+    void ChildrenChanged(size_t index) const {
+        ++m_ChildChanges;
+        m_ChangedFrom = std::min(m_ChangedFrom, index);
+    }
+
+    /// Counts the changes to the children, as above, so that a walk may keep what it found below an unchanged
+    /// parent; and the first child that changed since such a walk last looked.
+    mutable uint64_t m_ChildChanges = 0;
+    mutable size_t m_ChangedFrom = 0;
 };
 
 }  // namespace Quorlin

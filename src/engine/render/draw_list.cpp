@@ -234,17 +234,29 @@ struct StrokeShelf::Listed {
     uint64_t changes;
     Mat4 toWorld, toPage, worldToPage;
     bool onCarrier;
-    /// The finished groups, in order, and the children that are walked each time, all of them after the first
-    /// `othersBefore` of those coming after the groups.
+    /// The finished groups in order, with the index of each among the children and the count of strokes up to and with
+    /// it; the other children, which are walked each time, the first `othersBefore` of them before the groups.
     std::vector<std::shared_ptr<StrokeGroup::Listed>> groups;
+    std::vector<size_t> groupIndices, groupEnds;
     std::vector<size_t> others;
     size_t othersBefore = 0;
     /// Where on which shelf the groups' strokes were put, all together; none when they were not together.
     std::optional<std::pair<uint64_t, size_t>> placed;
-    size_t strokes = 0;
-    bool SameAs(const Listed& other) const {
-        return camera == other.camera && mask == other.mask && changes == other.changes && toWorld == other.toWorld &&
-               toPage == other.toPage && worldToPage == other.worldToPage && onCarrier == other.onCarrier;
+
+    bool SeenAlike(const Listed& other) const {
+        return camera == other.camera && mask == other.mask && toWorld == other.toWorld && toPage == other.toPage &&
+               worldToPage == other.worldToPage && onCarrier == other.onCarrier;
+    }
+    size_t Strokes() const { return groupEnds.empty() ? 0 : groupEnds.back(); }
+    /// Forgets the children from `index` on.
+    void KeepBefore(size_t index) {
+        const auto groupCount = std::ranges::lower_bound(groupIndices, index) - groupIndices.begin();
+        groups.resize(static_cast<size_t>(groupCount));
+        groupIndices.resize(groups.size());
+        groupEnds.resize(groups.size());
+        others.resize(static_cast<size_t>(std::ranges::lower_bound(others, index) - others.begin()));
+        othersBefore = std::min(othersBefore, others.size());
+        if (groups.empty()) placed.reset();
     }
 };
 
@@ -252,26 +264,50 @@ void DrawList::VisitShelf(const Object& object, const StrokeShelf& shelf, const 
     DrawComponents(object, scope);
     const auto& children = object.m_Children;
     PageStrokes& page = m_Content.page;
-    StrokeShelf::Listed now{m_Camera,     m_Camera->m_CullingMask, object.m_ChildChanges, scope.toWorld,
-                            scope.toPage, m_WorldToPage,           scope.onCarrier};
-    if (shelf.m_Listed && shelf.m_Listed->SameAs(now)) {
-        StrokeShelf::Listed& listed = *shelf.m_Listed;
-        for (size_t i = 0; i < listed.othersBefore; ++i) Visit(*children[listed.others[i]], scope);
-        const auto& placed = listed.placed;
-        if (placed && page.m_Loose.empty() && page.m_Shelf && placed->first == page.m_Shelf->id &&
-            placed->second == page.m_Settled && placed->second + listed.strokes <= page.m_Shelf->strokes.size()) {
-            page.m_Settled += listed.strokes;
-        } else {
-            for (const auto& group : listed.groups) AddListed(*group);
-        }
-        for (size_t i = listed.othersBefore; i < listed.others.size(); ++i) Visit(*children[listed.others[i]], scope);
-        return;
+    const StrokeShelf::Listed now{m_Camera,     m_Camera->m_CullingMask, object.m_ChildChanges, scope.toWorld,
+                                  scope.toPage, m_WorldToPage,           scope.onCarrier};
+    const bool first = !shelf.m_Listed;
+    if (first) shelf.m_Listed = std::make_shared<StrokeShelf::Listed>(now);
+    StrokeShelf::Listed& listed = *shelf.m_Listed;
+    // What still holds of the last listing: all of it, what comes before the first child that changed, or nothing.
+    const size_t kept = first || !listed.SeenAlike(now) ? 0
+                        : listed.changes == now.changes ? children.size()
+                                                        : std::min(object.m_ChangedFrom, children.size());
+    object.m_ChangedFrom = std::numeric_limits<size_t>::max();
+    if (kept < children.size() || listed.changes != now.changes) {
+        listed.KeepBefore(kept);
+        listed = StrokeShelf::Listed{now.camera,
+                                     now.mask,
+                                     now.changes,
+                                     now.toWorld,
+                                     now.toPage,
+                                     now.worldToPage,
+                                     now.onCarrier,
+                                     std::move(listed.groups),
+                                     std::move(listed.groupIndices),
+                                     std::move(listed.groupEnds),
+                                     std::move(listed.others),
+                                     listed.othersBefore,
+                                     listed.placed};
     }
 
-    // Whether the groups' strokes lie together on the shelf, each after the one before, from `firstAt` on.
-    bool together = true;
-    size_t firstAt = 0;
-    for (size_t i = 0; i < children.size(); ++i) {
+    for (size_t i = 0; i < listed.othersBefore; ++i) Visit(*children[listed.others[i]], scope);
+    const auto& placed = listed.placed;
+    if (placed && page.m_Loose.empty() && page.m_Shelf && placed->first == page.m_Shelf->id &&
+        placed->second == page.m_Settled && placed->second + listed.Strokes() <= page.m_Shelf->strokes.size()) {
+        page.m_Settled += listed.Strokes();
+    } else if (!listed.groups.empty()) {
+        for (const auto& group : listed.groups) AddListed(*group);
+        // Put one after another, they lie together unless they had to go among fresh strokes.
+        listed.placed = page.m_Loose.empty()
+                            ? std::optional(std::pair(page.m_Shelf->id, page.m_Settled - listed.Strokes()))
+                            : std::nullopt;
+    }
+    for (size_t i = listed.othersBefore; i < listed.others.size(); ++i) Visit(*children[listed.others[i]], scope);
+
+    bool together = listed.groups.empty() || listed.placed;
+    size_t firstAt = listed.placed ? listed.placed->second : 0;
+    for (size_t i = kept; i < children.size(); ++i) {
         FetchAhead(children, i);
         const Object& child = *children[i];
         m_Listed = nullptr;
@@ -280,18 +316,18 @@ void DrawList::VisitShelf(const Object& object, const StrokeShelf& shelf, const 
         if (!child.m_Active || child.m_Doomed) continue;
         const auto* group = m_Listed == &child ? child.Get<StrokeGroup>() : nullptr;
         if (!group) {
-            if (now.groups.empty()) ++now.othersBefore;
-            now.others.push_back(i);
+            if (listed.groups.empty()) ++listed.othersBefore;
+            listed.others.push_back(i);
             continue;
         }
         const size_t count = group->m_Listed->page.size();
-        if (now.groups.empty()) firstAt = page.m_Settled - count;
-        now.groups.push_back(group->m_Listed);
-        now.strokes += count;
-        together = together && page.m_Loose.empty() && firstAt + now.strokes == page.m_Settled;
+        if (listed.groups.empty()) firstAt = page.m_Settled - count;
+        listed.groups.push_back(group->m_Listed);
+        listed.groupIndices.push_back(i);
+        listed.groupEnds.push_back(listed.Strokes() + count);
+        together = together && page.m_Loose.empty() && firstAt + listed.Strokes() == page.m_Settled;
+        listed.placed = together ? std::optional(std::pair(page.m_Shelf->id, firstAt)) : std::nullopt;
     }
-    if (together && !now.groups.empty()) now.placed = std::pair(page.m_Shelf->id, firstAt);
-    shelf.m_Listed = std::make_shared<StrokeShelf::Listed>(std::move(now));
 }
 
 void DrawList::ShelveListed(StrokeGroup::Listed& listed) {
