@@ -17,6 +17,8 @@ using Handler = GameSceneHandler;
 
 void AddPage(kit::DrawingScreen& screen, Handler& handler) {
     handler.m_LineManager = screen.Add<LineManager>();
+    // The groups are made under the controller, and nothing turns or scales one once it is finished.
+    screen.Add<StrokeShelf>();
     auto& stickers = screen.controller.AddChild("Sticker Holder").Add<StickerBoard>();
     handler.m_Page = screen.Add<Page>(*handler.m_LineManager, stickers);
     // A shade smaller than the thumbnail's square, so that all of it shows on the narrowest screen.

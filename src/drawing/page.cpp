@@ -8,6 +8,10 @@ namespace Quorlin {
 
 void Page::AddGroup(Object& group) {
     if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>()) {
+        // Its heads move no more, so its trails need not look for moves in every frame.
+        for (const auto& trail : m_Groups.back()->Children()) {
+            if (auto* renderer = trail->Get<TrailRenderer>()) renderer->StopEmitting();
+        }
         m_Groups.back()->Add<StrokeGroup>();
         // One group's record now, so that a save of many groups need not make them all in one frame.
         Keep(m_Groups.size() - 1);

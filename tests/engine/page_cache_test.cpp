@@ -34,6 +34,33 @@ protected:
         EXPECT_LE(Difference(kept, Play().Shot()), 3) << after;
     }
 
+    /// A finished group of two strokes under `parent`, which move with it.
+    Object& FinishedGroup(Object& parent, int order) {
+        Object& group = parent.AddChild("Group");
+        for (int copy = 0; copy < 2; ++copy) {
+            Stroke& stroke = Scribble(order);
+            stroke.m_WorldSpace = false;
+            stroke.Owner().SetParent(&group);
+        }
+        group.Add<StrokeGroup>();
+        return group;
+    }
+
+    /// The picture equals the one that walking everything again gives, with the marks of finished strokes switched off.
+    void ExpectAsIfWalked(const std::vector<Handle<Component>>& marks, const char* after) {
+        Play().Frame();
+        Play().Frame();
+        const Bitmap listed = Play().Shot();
+        for (const auto& mark : marks) {
+            if (mark) mark->SetEnabled(false);
+        }
+        Renderer::Get().DropCaches();
+        EXPECT_LE(Difference(listed, Play().Shot()), 3) << after;
+        for (const auto& mark : marks) {
+            if (mark) mark->SetEnabled(true);
+        }
+    }
+
     Dice m_Dice{3};
 };
 
@@ -78,27 +105,13 @@ TEST_F(PageCacheTest, ANewStrokeCoversAnOldOneAndInkFarFromHomeStillShows) {
 
 TEST_F(PageCacheTest, AFinishedGroupShowsWhatWalkingItWouldWhereverItMoves) {
     std::vector<Handle<Object>> groups;
-    for (int order = 0; order < 6; ++order) {
-        Object& group = World::Root().AddChild("Group");
-        for (int copy = 0; copy < 2; ++copy) {
-            Stroke& stroke = Scribble(order);
-            stroke.m_WorldSpace = false;
-            stroke.Owner().SetParent(&group);
-        }
-        group.Add<StrokeGroup>();
-        groups.emplace_back(group);
-    }
+    for (int order = 0; order < 6; ++order) groups.emplace_back(FinishedGroup(World::Root(), order));
     const auto expectAsIfWalked = [&](const char* after) {
-        Play().Frame();
-        const Bitmap listed = Play().Shot();
-        std::vector<Handle<StrokeGroup>> marks;
+        std::vector<Handle<Component>> marks;
         for (const auto& group : groups) {
             if (group) marks.emplace_back(*group->Get<StrokeGroup>());
         }
-        for (const auto& mark : marks) mark->SetEnabled(false);
-        Renderer::Get().DropCaches();
-        EXPECT_LE(Difference(listed, Play().Shot()), 3) << after;
-        for (const auto& mark : marks) mark->SetEnabled(true);
+        ExpectAsIfWalked(marks, after);
     };
     expectAsIfWalked("drawing");
 
@@ -113,6 +126,43 @@ TEST_F(PageCacheTest, AFinishedGroupShowsWhatWalkingItWouldWhereverItMoves) {
     groups[4]->Destroy();
     groups[0]->SetActive(false);
     expectAsIfWalked("removing and hiding finished groups");
+}
+
+TEST_F(PageCacheTest, AShelfOfFinishedGroupsShowsWhatWalkingItWouldAsTheyComeAndGo) {
+    Object& page = World::Root().AddChild("Page");
+    const Handle<Component> shelf = page.Add<StrokeShelf>();
+    std::vector<Handle<Object>> groups;
+    for (int order = 0; order < 5; ++order) groups.emplace_back(FinishedGroup(page, order));
+    // A stroke of its own between the groups, and a group still being drawn after them.
+    Scribble(9).Owner().SetParent(&page);
+    Object& live = page.AddChild("Live");
+    Stroke& growing = Scribble(10);
+    growing.Owner().SetParent(&live);
+    ExpectAsIfWalked({shelf}, "drawing");
+
+    for (int i = 0; i < 4; ++i) growing.AddPoint({-3.0f + static_cast<float>(i), 2, 0});
+    ExpectAsIfWalked({shelf}, "adding to the group being drawn");
+
+    live.Add<StrokeGroup>();
+    groups.emplace_back(live);
+    groups.emplace_back(FinishedGroup(page, 11));
+    ExpectAsIfWalked({shelf}, "finishing groups");
+
+    groups[1]->SetPosition(Vec2{1.5f, -0.5f});
+    ExpectAsIfWalked({shelf}, "moving a finished group");
+
+    groups[2]->Child(0).Get<Stroke>()->SetWidth(1.2f);
+    groups[2]->Get<StrokeGroup>()->Changed();
+    ExpectAsIfWalked({shelf}, "changing a finished group");
+
+    groups[4]->DestroyNow();
+    groups[0]->SetActive(false);
+    groups[3]->Get<StrokeGroup>()->SetEnabled(false);
+    groups[3]->Child(1).Get<Stroke>()->SetWidth(0.1f);
+    ExpectAsIfWalked({shelf}, "removing, hiding and unmarking groups");
+
+    groups[0]->SetActive(true);
+    ExpectAsIfWalked({shelf}, "showing a group again");
 }
 
 TEST_F(PageCacheTest, FramesAreDrawnOnlyWhileSomethingChangesOrSharpens) {

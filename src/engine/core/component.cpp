@@ -7,11 +7,15 @@
 namespace Quorlin {
 
 void Component::SetEnabled(bool enabled) {
+    if (m_Owner) m_Owner->NoteChange();
     m_Enabled = enabled;
     Refresh();
 }
 
-void Component::Destroy() { World::Get().m_DoomedComponents.emplace_back(*this); }
+void Component::Destroy() {
+    if (m_Owner) m_Owner->NoteChange();
+    World::Get().m_DoomedComponents.emplace_back(*this);
+}
 
 Job Component::StartRoutine(Routine routine) {
     if (!Owner().IsActive()) return {};
@@ -65,6 +69,7 @@ void Component::Rest() {
 
 void Component::End() {
     if (std::exchange(m_Ending, true)) return;
+    if (m_Resting) World::Get().m_RestingEnded = true;
     if (std::exchange(m_Running, false)) OnDisable();
     if (m_Awake) OnDestroy();
     Expire();

@@ -7,6 +7,7 @@ namespace Quorlin {
 
 Object& Object::AddChild(std::string name, Vec3 localPosition) {
     Object& child = *m_Children.emplace_back(new Object);
+    ChildrenChanged(m_Children.size() - 1);
     child.m_Name = std::move(name);
     child.m_Layer = m_Layer;
     child.m_Parent = this;
@@ -33,6 +34,7 @@ void Object::SetParent(Object* parent, bool keepWorldPlace) {
     auto self = Detach();
     parent->m_Children.push_back(std::move(self));
     m_Parent = parent;
+    NoteChange();
     if (keepWorldPlace) {
         SetPosition(position);
         SetWorldRotation(rotation);
@@ -69,10 +71,13 @@ void Object::SetSiblingIndex(int index) {
     auto self = Detach();
     m_Parent->m_Children.insert(m_Parent->m_Children.begin() + std::clamp(index, 0, m_Parent->ChildCount()),
                                 std::move(self));
+    NoteChange();
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    const auto place = m_Parent->m_Children.begin() + SiblingIndex();
+    const int index = SiblingIndex();
+    m_Parent->ChildrenChanged(static_cast<size_t>(index));
+    const auto place = m_Parent->m_Children.begin() + index;
     auto self = std::move(*place);
     m_Parent->m_Children.erase(place);
     return self;
@@ -81,6 +86,7 @@ std::unique_ptr<Object> Object::Detach() {
 Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *m_Components.emplace_back(std::move(component));
     added.m_Owner = this;
+    NoteChange();
     if (IsAlive()) {
         World::Get().Register(added);
     } else {
@@ -104,11 +110,15 @@ void Object::RefreshComponents() {
 }
 
 void Object::SetActive(bool active) {
-    if (std::exchange(m_Active, active) != active) RefreshComponents();
+    if (std::exchange(m_Active, active) == active) return;
+    NoteChange();
+    RefreshComponents();
 }
 
 void Object::Destroy() {
-    if (!std::exchange(m_Doomed, true)) World::Get().m_DoomedObjects.emplace_back(*this);
+    if (std::exchange(m_Doomed, true)) return;
+    NoteChange();
+    World::Get().m_DoomedObjects.emplace_back(*this);
 }
 
 void Object::DestroyNow() {
@@ -122,6 +132,22 @@ void Object::DestroyNow() {
         if (addedMeanwhile) addedMeanwhile->End();
     }
     World::Get().m_Graveyard.push_back(Detach());
+}
+
+void Object::NoteChange() const {
+    if (!m_Parent) return;
+    // Changes come mostly to the newest children, so the search starts at the end; if it gives up, all may have
+    // changed.
+    constexpr size_t kLongestSearch = 64;
+    const auto& siblings = m_Parent->m_Children;
+    size_t index = 0;
+    for (size_t back = 1; back <= std::min(kLongestSearch, siblings.size()); ++back) {
+        if (siblings[siblings.size() - back].get() == this) {
+            index = siblings.size() - back;
+            break;
+        }
+    }
+    m_Parent->ChildrenChanged(index);
 }
 
 void Object::DestroyChildren() {
@@ -149,6 +175,7 @@ Rect Object::LocalRect() const {
 Vec3 Object::LocalPosition() const { return m_IsUi ? Vec3(AnchorPoint() + m_Rect.position, 0) : m_Position; }
 
 void Object::SetLocalPosition(Vec3 position) {
+    NoteChange();
     if (m_IsUi) {
         m_Rect.position = Vec2(position) - AnchorPoint();
     } else {

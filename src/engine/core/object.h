@@ -138,6 +138,11 @@ public:
     Mat4 LocalToParent() const;
     Mat4 LocalToWorld() const;
 
+    /// Tells the parent that this child changed, for a walk that keeps what it found below a parent whose children did
+    /// not change. Adding, removing, placing, showing and hiding a child, and adding, enabling and removing its
+    /// components, tell it by themselves; turning, scaling or moving it to another layer through its fields does not.
+    void NoteChange() const;
+
     bool IsUi() const { return m_IsUi; }
     /// A UI object's rectangle about its pivot, and its bounds on the screen.
     Rect LocalRect() const;
@@ -154,6 +159,11 @@ private:
     void RefreshComponents();
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
+    /// Notes a change to the children from `index` on.
+    void ChildrenChanged(size_t index) const {
+        ++m_ChildChanges;
+        m_ChangedFrom = std::min(m_ChangedFrom, index);
+    }
 
     Object* m_Parent = nullptr;
     std::vector<std::unique_ptr<Object>> m_Children;
@@ -163,6 +173,10 @@ private:
     bool m_Active = true;
     bool m_Kept = false;
     bool m_Doomed = false;
+    /// Counts the changes to the children, as above, so that a walk may keep what it found below an unchanged
+    /// parent; and the first child that changed since such a walk last looked.
+    mutable uint64_t m_ChildChanges = 0;
+    mutable size_t m_ChangedFrom = 0;
 };
 
 }  // namespace Quorlin

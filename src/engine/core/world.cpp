@@ -82,10 +82,9 @@ void World::DestroyDoomed() {
     }
     // Routines go first: their locals may refer to the objects.
     Scheduler::Get().Sweep();
-    if (!m_Graveyard.empty()) {
-        for (auto* list : {&m_Components, &m_Resting})
-            std::erase_if(*list, [](const auto& component) { return !component; });
-    }
+    const auto isGone = [](const auto& component) { return !component; };
+    if (!m_Graveyard.empty()) std::erase_if(m_Components, isGone);
+    if (std::exchange(m_RestingEnded, false)) std::erase_if(m_Resting, isGone);
     m_Graveyard.clear();
     SetAsideResting();
 }

@@ -53,6 +53,9 @@ private:
     /// The components that take part in the per-frame steps, and those that rest.
     std::vector<Handle<Component>> m_Components, m_Resting;
     bool m_SomeRest = false;
+    /// Whether one of those that rest has ended since the list was last swept; a page of many still ones is swept only
+    /// then.
+    bool m_RestingEnded = false;
     std::vector<Handle<Component>> m_Unwired;
     std::vector<Handle<Component>> m_DoomedComponents;
     std::vector<Handle<Object>> m_DoomedObjects;

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/render/stroke_painter.h"
 #include "engine/ui/canvas.h"
 
 namespace Quorlin {
@@ -22,7 +23,70 @@ void SnapToPixels(QuadDraw& quad) {
     quad.corners = {corner, corner + Vec2{size.x, 0}, corner + Vec2{0, size.y}, corner + size};
 }
 
+Rect InkOf(const StrokeDraw& draw) {
+    return Apply(draw.transform, draw.stroke->Bounds()).Grown(StrokePainter::Reach(*draw.stroke));
+}
+
 }  // namespace
+
+StrokeSpans PageStrokes::Spans(size_t begin, size_t end) const {
+    const auto settled =
+        m_Shelf ? std::span<const StrokeDraw>(m_Shelf->strokes).first(m_Settled) : std::span<const StrokeDraw>();
+    const std::span<const StrokeDraw> loose = m_Loose;
+    const size_t split = std::clamp(m_Settled, begin, end);
+    return {settled.subspan(begin, split - begin), loose.subspan(split - m_Settled, end - split)};
+}
+
+Rect PageStrokes::InkBounds() const {
+    Rect ink = m_Settled > 0 ? m_Shelf->ink[m_Settled - 1] : Rect{};
+    for (const StrokeDraw& draw : m_Loose) ink.Include(InkOf(draw));
+    return ink;
+}
+
+size_t PageStrokes::Common(const PageStrokes& other) const {
+    // What two lists hold of one shelf is the same as far as both go.
+    size_t same = m_Shelf == other.m_Shelf ? std::min(m_Settled, other.m_Settled) : 0;
+    const size_t end = std::min(size(), other.size());
+    while (same < end && (*this)[same] == other[same]) ++same;
+    return same;
+}
+
+void PageStrokes::Settle(std::span<const StrokeDraw> strokes) {
+    if (!m_Shelf || m_Settled < m_Shelf->strokes.size()) {
+        auto shelf = std::make_shared<Shelf>();
+        if (m_Shelf) {
+            shelf->strokes.assign(m_Shelf->strokes.begin(), m_Shelf->strokes.begin() + ptrdiff_t(m_Settled));
+            shelf->ink.assign(m_Shelf->ink.begin(), m_Shelf->ink.begin() + ptrdiff_t(m_Settled));
+            shelf->sorted = std::min(m_Shelf->sorted, m_Settled);
+        }
+        m_Shelf = std::move(shelf);
+    }
+    Shelf& shelf = *m_Shelf;
+    for (const StrokeDraw& draw : strokes) {
+        const bool inOrder =
+            shelf.sorted == shelf.strokes.size() && (shelf.strokes.empty() || shelf.strokes.back().order <= draw.order);
+        Rect ink = shelf.ink.empty() ? Rect{} : shelf.ink.back();
+        ink.Include(InkOf(draw));
+        shelf.strokes.push_back(draw);
+        shelf.ink.push_back(ink);
+        if (inOrder) shelf.sorted = shelf.strokes.size();
+    }
+    m_Settled = shelf.strokes.size();
+}
+
+bool PageStrokes::IsSorted() const {
+    if (m_Settled > 0 && m_Shelf->sorted < m_Settled) return false;
+    if (m_Settled > 0 && !m_Loose.empty() && m_Loose.front().order < m_Shelf->strokes[m_Settled - 1].order)
+        return false;
+    return std::ranges::is_sorted(m_Loose, {}, &StrokeDraw::order);
+}
+
+void PageStrokes::Sort() {
+    const auto settled = Spans(0, m_Settled)[0];
+    m_Loose.insert(m_Loose.begin(), settled.begin(), settled.end());
+    m_Settled = 0;
+    std::ranges::stable_sort(m_Loose, {}, &StrokeDraw::order);
+}
 
 DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool patient, bool walksWorld)
     : m_Textures(textures), m_Camera(camera), m_Patient(patient), m_UiScale(Vec2(size).y / Screen::Height()) {
@@ -36,15 +100,15 @@ DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool pat
     m_Content.pixelsPerUnit = camera->PixelsPerUnit(m_Content.size.y);
     if (!walksWorld) return;
 
+    PageStrokes& page = m_Content.page;
+    page.m_Shelf = s_Shelf;
     for (const auto& object : World::Root().m_Children) {
         if (!object->IsUi()) Visit(*object, {*this});
     }
-    if (!m_Content.page.empty()) {
+    s_Shelf = page.m_Shelf;
+    if (!page.empty())
         m_Content.steps.push_back({{SortingLayer::Page, std::numeric_limits<int>::max()}, 0, Kind::Page});
-    }
-    if (!std::ranges::is_sorted(m_Content.page, {}, &StrokeDraw::order)) {
-        std::ranges::stable_sort(m_Content.page, {}, &StrokeDraw::order);
-    }
+    if (!page.IsSorted()) page.Sort();
     SortSteps();
 }
 
@@ -74,21 +138,43 @@ void DrawList::Visit(const Object& object, DrawScope scope) {
     scope.onCarrier |= m_Camera && &object == m_Camera->m_PageCarrier.Get();
 
     scope.group = nullptr;
+    scope.shelf = nullptr;
     for (const auto& component : object.m_Components) {
         if (component->IsRunning()) component->PrepareDraw(scope);
     }
     if (scope.alpha <= 0) return;
     if (scope.group && !scope.isUi) return VisitGroup(object, *scope.group, scope);
+    if (scope.shelf && !scope.isUi) return VisitShelf(object, *scope.shelf, scope);
     VisitInside(object, scope);
 }
 
-void DrawList::VisitInside(const Object& object, const DrawScope& scope) {
+void DrawList::DrawComponents(const Object& object, const DrawScope& scope) {
     if (scope.isUi || m_Camera->m_CullingMask.Has(object.m_Layer)) {
         for (const auto& component : object.m_Components) {
             if (component->IsRunning()) component->Draw(scope);
         }
     }
-    for (const auto& child : object.m_Children) Visit(*child, scope);
+}
+
+void DrawList::FetchAhead(const std::vector<std::unique_ptr<Object>>& children, size_t index) {
+    constexpr size_t kObjectsAhead = 12, kComponentsAhead = 6;
+    if (index + kObjectsAhead < children.size()) {
+        const char* ahead = reinterpret_cast<const char*>(children[index + kObjectsAhead].get());
+        for (size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(ahead + line);
+    }
+    if (index + kComponentsAhead < children.size()) {
+        for (const auto& component : children[index + kComponentsAhead]->m_Components)
+            __builtin_prefetch(component.get());
+    }
+}
+
+void DrawList::VisitInside(const Object& object, const DrawScope& scope) {
+    DrawComponents(object, scope);
+    const auto& children = object.m_Children;
+    for (size_t i = 0; i < children.size(); ++i) {
+        FetchAhead(children, i);
+        Visit(*children[i], scope);
+    }
 }
 
 struct StrokeGroup::Listed {
@@ -98,6 +184,9 @@ struct StrokeGroup::Listed {
     Mat4 toWorld, toPage, worldToPage;
     bool onCarrier;
     std::vector<StrokeDraw> page;
+    /// Where on which shelf these strokes were put last.
+    uint64_t shelf = 0;
+    size_t at = 0;
     bool operator==(const Listed& other) const {
         return camera == other.camera && mask == other.mask && revision == other.revision && toWorld == other.toWorld &&
                toPage == other.toPage && worldToPage == other.worldToPage && onCarrier == other.onCarrier;
@@ -107,16 +196,145 @@ struct StrokeGroup::Listed {
 void DrawList::VisitGroup(const Object& object, const StrokeGroup& group, const DrawScope& scope) {
     StrokeGroup::Listed now{m_Camera,     m_Camera->m_CullingMask, group.m_Revision, scope.toWorld,
                             scope.toPage, m_WorldToPage,           scope.onCarrier,  {}};
+    PageStrokes& page = m_Content.page;
     if (group.m_Listed && *group.m_Listed == now) {
-        m_Content.page.insert(m_Content.page.end(), group.m_Listed->page.begin(), group.m_Listed->page.end());
+        AddListed(*group.m_Listed);
+        m_Listed = &object;
         return;
     }
-    const size_t steps = m_Content.steps.size(), page = m_Content.page.size();
+    const size_t steps = m_Content.steps.size(), loose = page.m_Loose.size();
     VisitInside(object, scope);
     // Only a group that shows on the page alone is kept; any other is walked each time.
     if (m_Content.steps.size() != steps) return group.m_Listed.reset();
-    now.page.assign(m_Content.page.begin() + static_cast<ptrdiff_t>(page), m_Content.page.end());
+    now.page.assign(page.m_Loose.begin() + static_cast<ptrdiff_t>(loose), page.m_Loose.end());
     group.m_Listed = std::make_shared<StrokeGroup::Listed>(std::move(now));
+    if (loose == 0) {
+        page.m_Loose.clear();
+        ShelveListed(*group.m_Listed);
+    }
+    m_Listed = &object;
+}
+
+void DrawList::AddListed(StrokeGroup::Listed& listed) {
+    PageStrokes& page = m_Content.page;
+    if (!page.m_Loose.empty()) {
+        page.m_Loose.insert(page.m_Loose.end(), listed.page.begin(), listed.page.end());
+    } else if (page.m_Shelf && listed.shelf == page.m_Shelf->id && listed.at == page.m_Settled &&
+               listed.at + listed.page.size() <= page.m_Shelf->strokes.size()) {
+        // Already there from an earlier frame.
+        page.m_Settled += listed.page.size();
+    } else {
+        ShelveListed(listed);
+    }
+}
+
+struct StrokeShelf::Listed {
+    const Camera* camera;
+    LayerMask mask;
+    uint64_t changes;
+    Mat4 toWorld, toPage, worldToPage;
+    bool onCarrier;
+    /// The finished groups in order, with the index of each among the children and the count of strokes up to and with
+    /// it; the other children, which are walked each time, the first `othersBefore` of them before the groups.
+    std::vector<std::shared_ptr<StrokeGroup::Listed>> groups;
+    std::vector<size_t> groupIndices, groupEnds;
+    std::vector<size_t> others;
+    size_t othersBefore = 0;
+    /// Where on which shelf the groups' strokes were put, all together; none when they were not together.
+    std::optional<std::pair<uint64_t, size_t>> placed;
+
+    bool SeenAlike(const Listed& other) const {
+        return camera == other.camera && mask == other.mask && toWorld == other.toWorld && toPage == other.toPage &&
+               worldToPage == other.worldToPage && onCarrier == other.onCarrier;
+    }
+    size_t Strokes() const { return groupEnds.empty() ? 0 : groupEnds.back(); }
+    /// Forgets the children from `index` on.
+    void KeepBefore(size_t index) {
+        const auto groupCount = std::ranges::lower_bound(groupIndices, index) - groupIndices.begin();
+        groups.resize(static_cast<size_t>(groupCount));
+        groupIndices.resize(groups.size());
+        groupEnds.resize(groups.size());
+        others.resize(static_cast<size_t>(std::ranges::lower_bound(others, index) - others.begin()));
+        othersBefore = std::min(othersBefore, others.size());
+        if (groups.empty()) placed.reset();
+    }
+};
+
+void DrawList::VisitShelf(const Object& object, const StrokeShelf& shelf, const DrawScope& scope) {
+    DrawComponents(object, scope);
+    const auto& children = object.m_Children;
+    PageStrokes& page = m_Content.page;
+    const StrokeShelf::Listed now{m_Camera,     m_Camera->m_CullingMask, object.m_ChildChanges, scope.toWorld,
+                                  scope.toPage, m_WorldToPage,           scope.onCarrier};
+    const bool first = !shelf.m_Listed;
+    if (first) shelf.m_Listed = std::make_shared<StrokeShelf::Listed>(now);
+    StrokeShelf::Listed& listed = *shelf.m_Listed;
+    // What still holds of the last listing: all of it, what comes before the first child that changed, or nothing.
+    const size_t kept = first || !listed.SeenAlike(now) ? 0
+                        : listed.changes == now.changes ? children.size()
+                                                        : std::min(object.m_ChangedFrom, children.size());
+    object.m_ChangedFrom = std::numeric_limits<size_t>::max();
+    if (kept < children.size() || listed.changes != now.changes) {
+        listed.KeepBefore(kept);
+        listed = StrokeShelf::Listed{now.camera,
+                                     now.mask,
+                                     now.changes,
+                                     now.toWorld,
+                                     now.toPage,
+                                     now.worldToPage,
+                                     now.onCarrier,
+                                     std::move(listed.groups),
+                                     std::move(listed.groupIndices),
+                                     std::move(listed.groupEnds),
+                                     std::move(listed.others),
+                                     listed.othersBefore,
+                                     listed.placed};
+    }
+
+    for (size_t i = 0; i < listed.othersBefore; ++i) Visit(*children[listed.others[i]], scope);
+    const auto& placed = listed.placed;
+    if (placed && page.m_Loose.empty() && page.m_Shelf && placed->first == page.m_Shelf->id &&
+        placed->second == page.m_Settled && placed->second + listed.Strokes() <= page.m_Shelf->strokes.size()) {
+        page.m_Settled += listed.Strokes();
+    } else if (!listed.groups.empty()) {
+        for (const auto& group : listed.groups) AddListed(*group);
+        // Put one after another, they lie together unless they had to go among fresh strokes.
+        listed.placed = page.m_Loose.empty()
+                            ? std::optional(std::pair(page.m_Shelf->id, page.m_Settled - listed.Strokes()))
+                            : std::nullopt;
+    }
+    for (size_t i = listed.othersBefore; i < listed.others.size(); ++i) Visit(*children[listed.others[i]], scope);
+
+    bool together = listed.groups.empty() || listed.placed;
+    size_t firstAt = listed.placed ? listed.placed->second : 0;
+    for (size_t i = kept; i < children.size(); ++i) {
+        FetchAhead(children, i);
+        const Object& child = *children[i];
+        m_Listed = nullptr;
+        Visit(child, scope);
+        // A hidden child is seen again only once it shows, which is a change.
+        if (!child.m_Active || child.m_Doomed) continue;
+        const auto* group = m_Listed == &child ? child.Get<StrokeGroup>() : nullptr;
+        if (!group) {
+            if (listed.groups.empty()) ++listed.othersBefore;
+            listed.others.push_back(i);
+            continue;
+        }
+        const size_t count = group->m_Listed->page.size();
+        if (listed.groups.empty()) firstAt = page.m_Settled - count;
+        listed.groups.push_back(group->m_Listed);
+        listed.groupIndices.push_back(i);
+        listed.groupEnds.push_back(listed.Strokes() + count);
+        together = together && page.m_Loose.empty() && firstAt + listed.Strokes() == page.m_Settled;
+        listed.placed = together ? std::optional(std::pair(page.m_Shelf->id, firstAt)) : std::nullopt;
+    }
+}
+
+void DrawList::ShelveListed(StrokeGroup::Listed& listed) {
+    PageStrokes& page = m_Content.page;
+    page.Settle(listed.page);
+    listed.shelf = page.m_Shelf->id;
+    listed.at = page.m_Settled - listed.page.size();
 }
 
 std::optional<QuadDraw> DrawList::Place(const DrawScope& scope, const Rect& rect, const DrawOptions& options) const {
@@ -224,7 +442,7 @@ void DrawList::AddStroke(const DrawScope& scope, const Stroke& stroke) {
     if (stroke.m_Sorting.layer == SortingLayer::Page && !m_Camera->IsPerspective()) {
         if (m_Camera->m_PageCarrier)
             draw.transform = scope.onCarrier && !stroke.m_WorldSpace ? scope.toPage : m_WorldToPage * draw.transform;
-        m_Content.page.push_back(draw);
+        m_Content.page.m_Loose.push_back(draw);
     } else {
         m_Content.steps.push_back({stroke.m_Sorting, 0, Kind::Stroke, m_Content.strokes.size()});
         m_Content.strokes.push_back(draw);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "engine/render/stroke.h"
@@ -11,6 +12,7 @@ namespace Quorlin {
 
 class DrawList;
 class StrokeGroup;
+class StrokeShelf;
 
 /// What an object inherits from its ancestors while it is drawn.
 struct DrawScope {
@@ -22,6 +24,7 @@ struct DrawScope {
     float alpha = 1;
     Rect clip{};                         ///< In logical pixels; only for UI.
     const StrokeGroup* group = nullptr;  ///< Set by the object's own `StrokeGroup`.
+    const StrokeShelf* shelf = nullptr;  ///< Set by the object's own `StrokeShelf`.
 
     /// The same, without the object's turn in its plane: for something round, whose turn would not show, so that a
     /// turning object does not repaint it.
@@ -58,6 +61,52 @@ struct StrokeDraw {
     bool operator==(const StrokeDraw&) const = default;
 };
 
+/// Strokes in drawing order, given as up to two spans, good until the list that they come from next grows.
+using StrokeSpans = std::array<std::span<const StrokeDraw>, 2>;
+
+/// The page's strokes in drawing order.
+///
+/// Most of a page is its finished groups, which seldom change, so they are kept in a shelf that lasts from frame to
+/// frame and only ever grows at its end; a list holds how much of the shelf is its own, and lists afresh only what
+/// follows the first stroke that is not of a finished group. Two lists of one shelf compare, and copy, in the time of
+/// their fresh strokes.
+class PageStrokes {
+public:
+    size_t size() const { return m_Settled + m_Loose.size(); }
+    bool empty() const { return size() == 0; }
+    const StrokeDraw& operator[](size_t index) const {
+        return index < m_Settled ? m_Shelf->strokes[index] : m_Loose[index - m_Settled];
+    }
+    /// The strokes from `begin` up to `end`.
+    StrokeSpans Spans(size_t begin, size_t end) const;
+    StrokeSpans All() const { return Spans(0, size()); }
+    /// Of the points, grown by each stroke's reach, in the space that the strokes are listed in.
+    Rect InkBounds() const;
+    /// How many strokes at the start are the same in both.
+    size_t Common(const PageStrokes& other) const;
+    bool operator==(const PageStrokes& other) const { return size() == other.size() && Common(other) == size(); }
+
+private:
+    friend class DrawList;
+    struct Shelf {
+        uint64_t id = ++s_Shelves;
+        std::vector<StrokeDraw> strokes;
+        std::vector<Rect> ink;  ///< Of the strokes up to and with each.
+        size_t sorted = 0;      ///< How many at the start are in order.
+    };
+    /// Adds to the end of the settled strokes. The shelf grows in place when this list holds all of it, or else is
+    /// copied, so that whatever another list holds of it stays as it was.
+    void Settle(std::span<const StrokeDraw> strokes);
+    bool IsSorted() const;
+    /// Sorts by order, keeping the order of equals.
+    void Sort();
+
+    static inline uint64_t s_Shelves = 0;
+    std::shared_ptr<Shelf> m_Shelf;
+    size_t m_Settled = 0;
+    std::vector<StrokeDraw> m_Loose;
+};
+
 /// Everything that one picture shows, in drawing order. Two equal lists give the same picture.
 class DrawList {
 public:
@@ -78,7 +127,7 @@ public:
         std::vector<Step> steps;
         std::vector<QuadDraw> quads;
         std::vector<StrokeDraw> strokes;
-        std::vector<StrokeDraw> page;
+        PageStrokes page;
         bool operator==(const Content&) const = default;
     };
 
@@ -107,6 +156,15 @@ private:
     void VisitInside(const Object& object, const DrawScope& scope);
     /// Lists a finished group from what it listed before, when nothing that it depends on has moved.
     void VisitGroup(const Object& object, const StrokeGroup& group, const DrawScope& scope);
+    /// Puts a group's strokes at the end of the shelf, and notes where.
+    void ShelveListed(StrokeGroup::Listed& listed);
+    /// Adds what a finished group listed before.
+    void AddListed(StrokeGroup::Listed& listed);
+    /// Lists the finished groups among the children at once, when nothing about the children has changed.
+    void VisitShelf(const Object& object, const StrokeShelf& shelf, const DrawScope& scope);
+    void DrawComponents(const Object& object, const DrawScope& scope);
+    /// The walk may have to wait for thousands of children in turn; this fetches those of `index` a little ahead.
+    static void FetchAhead(const std::vector<std::unique_ptr<Object>>& children, size_t index);
     /// None when it cannot be seen.
     std::optional<QuadDraw> Place(const DrawScope& scope, const Rect& rect, const DrawOptions& options) const;
     void Add(const DrawScope& scope, const QuadDraw& quad, Sorting sorting);
@@ -119,6 +177,10 @@ private:
     float m_UiScale;
     Mat4 m_WorldToPage{1};
     Content m_Content;
+    /// The object whose group was the last to list itself whole.
+    const Object* m_Listed = nullptr;
+    /// The shelf of page strokes that lists go on with.
+    static inline std::shared_ptr<PageStrokes::Shelf> s_Shelf;
 };
 
 }  // namespace Quorlin

@@ -7,15 +7,16 @@ constexpr int kUndoGroups = 14;
 constexpr int kPointsPerPrepare = 1500;
 
 /// Where the group that holds stroke `index` begins.
-size_t GroupStart(std::span<const StrokeDraw> strokes, size_t index) {
+size_t GroupStart(const PageStrokes& strokes, size_t index) {
     while (index > 0 && index < strokes.size() && strokes[index - 1].order == strokes[index].order) --index;
     return index;
 }
 
-/// The strokes without the topmost `groups` groups.
-std::span<const StrokeDraw> WithoutTop(std::span<const StrokeDraw> strokes, int groups) {
-    for (; groups > 0 && !strokes.empty(); --groups) strokes = strokes.first(GroupStart(strokes, strokes.size() - 1));
-    return strokes;
+/// How many strokes there are without the topmost `groups` groups.
+size_t WithoutTop(const PageStrokes& strokes, int groups) {
+    size_t end = strokes.size();
+    for (; groups > 0 && end > 0; --groups) end = GroupStart(strokes, end - 1);
+    return end;
 }
 
 bool HasOnlyGrown(StrokeDraw before, const StrokeDraw& now) {
@@ -25,14 +26,14 @@ bool HasOnlyGrown(StrokeDraw before, const StrokeDraw& now) {
 
 }  // namespace
 
-std::vector<Rect> PageCache::Compare(std::span<const StrokeDraw> strokes) {
-    const size_t same = std::ranges::mismatch(m_Known, strokes).in1 - m_Known.begin();
+std::vector<Rect> PageCache::Compare(const PageStrokes& strokes) {
+    const size_t same = m_Known.Common(strokes);
     const size_t valid = std::min(GroupStart(m_Known, same), GroupStart(strokes, same));
-    const size_t top = WithoutTop(strokes, 1).size();
+    const size_t top = WithoutTop(strokes, 1);
 
     std::vector<Rect> patches;
-    const bool grown = valid == top && m_Front.count == m_Known.size() &&
-                       std::ranges::equal(std::span(m_Known).subspan(same), strokes.subspan(same), HasOnlyGrown);
+    bool grown = valid == top && m_Front.count == m_Known.size() && m_Known.size() == strokes.size();
+    for (size_t i = same; grown && i < strokes.size(); ++i) grown = HasOnlyGrown(m_Known[i], strokes[i]);
     for (size_t i = same; grown && i < strokes.size(); ++i) {
         if (strokes[i] == m_Known[i]) continue;
         Rect fresh;
@@ -48,47 +49,47 @@ std::vector<Rect> PageCache::Compare(std::span<const StrokeDraw> strokes) {
     if (m_Deep.count > std::min(valid, top)) m_Deep.count = 0;
     if (m_Base.count > std::min(valid, top)) m_Base.count = 0;
     if (m_Front.count > valid && !grown) m_Front.count = 0;
-    m_Known.assign(strokes.begin(), strokes.end());
+    m_Known = strokes;
     return patches;
 }
 
-const gl::Texture& PageCache::Update(StrokePainter& painter, std::span<const StrokeDraw> strokes) {
+const gl::Texture& PageCache::Update(StrokePainter& painter, const PageStrokes& strokes) {
     const std::vector<Rect> patches = Compare(strokes);
-    const auto below = WithoutTop(strokes, 1);
+    const size_t below = WithoutTop(strokes, 1);
     // During a run of undos the deep checkpoint stays put; it only ever moves forward.
-    Advance(painter, m_Deep, nullptr, WithoutTop(strokes, kUndoGroups));
-    Advance(painter, m_Base, &m_Deep, below);
-    Advance(painter, m_Front, &m_Base, strokes);
+    Advance(painter, m_Deep, nullptr, strokes, WithoutTop(strokes, kUndoGroups));
+    Advance(painter, m_Base, &m_Deep, strokes, below);
+    Advance(painter, m_Front, &m_Base, strokes, strokes.size());
     for (const Rect& patch : patches) Restore(m_Front, &m_Base, patch);
     for (const Rect& patch : patches) {
-        painter.Paint(gl::Surface::Of(*m_Front.target), m_View, strokes.subspan(below.size()), patch);
+        painter.Paint(gl::Surface::Of(*m_Front.target), m_View, strokes.Spans(below, strokes.size()), patch);
     }
     return m_Front.target->Picture();
 }
 
-bool PageCache::Prepare(StrokePainter& painter, std::span<const StrokeDraw> strokes) {
+bool PageCache::Prepare(StrokePainter& painter, const PageStrokes& strokes) {
     Compare(strokes);
-    const auto goal = WithoutTop(strokes, kUndoGroups);
+    const size_t goal = WithoutTop(strokes, kUndoGroups);
     size_t end = m_Deep.count;
-    if (end >= goal.size()) return true;
-    for (int points = 0; end < goal.size() && (points < kPointsPerPrepare || GroupStart(goal, end) != end); ++end) {
-        points += goal[end].pointCount;
+    if (end >= goal) return true;
+    for (int points = 0; end < goal && (points < kPointsPerPrepare || GroupStart(strokes, end) != end); ++end) {
+        points += strokes[end].pointCount;
     }
-    Advance(painter, m_Deep, nullptr, goal.first(end));
+    Advance(painter, m_Deep, nullptr, strokes, end);
     return false;
 }
 
 void PageCache::Advance(StrokePainter& painter, Checkpoint& checkpoint, const Checkpoint* earlier,
-                        std::span<const StrokeDraw> strokes) {
-    if (checkpoint.count >= strokes.size()) return;
+                        const PageStrokes& strokes, size_t end) {
+    if (checkpoint.count >= end) return;
     if (!checkpoint.target) checkpoint.target = std::make_unique<gl::Target>(m_Size);
     const size_t head = earlier ? earlier->count : 0;
     if (checkpoint.count == 0 || checkpoint.count < head) {
         Restore(checkpoint, earlier, Bounds());
         checkpoint.count = head;
     }
-    painter.Paint(gl::Surface::Of(*checkpoint.target), m_View, strokes.subspan(checkpoint.count), Bounds());
-    checkpoint.count = strokes.size();
+    painter.Paint(gl::Surface::Of(*checkpoint.target), m_View, strokes.Spans(checkpoint.count, end), Bounds());
+    checkpoint.count = end;
 }
 
 void PageCache::Restore(Checkpoint& checkpoint, const Checkpoint* earlier, const Rect& area) {

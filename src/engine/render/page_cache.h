@@ -13,10 +13,10 @@ class PageCache {
 public:
     PageCache(Size size, const StrokeView& view) : m_Size(size), m_View(view) {}
 
-    const gl::Texture& Update(StrokePainter& painter, std::span<const StrokeDraw> strokes);
+    const gl::Texture& Update(StrokePainter& painter, const PageStrokes& strokes);
 
     /// Does a little of the work of a first `Update`; true once that would be quick.
-    bool Prepare(StrokePainter& painter, std::span<const StrokeDraw> strokes);
+    bool Prepare(StrokePainter& painter, const PageStrokes& strokes);
 
     const StrokeView& View() const { return m_View; }
     Rect Bounds() const { return {{0, 0}, m_Size}; }
@@ -28,14 +28,15 @@ private:
         size_t count = 0;
     };
     /// Forgets what no longer holds. Returns the patches to repaint when the topmost group has only grown.
-    std::vector<Rect> Compare(std::span<const StrokeDraw> strokes);
-    void Advance(StrokePainter& painter, Checkpoint& checkpoint, const Checkpoint* earlier,
-                 std::span<const StrokeDraw> strokes);
+    std::vector<Rect> Compare(const PageStrokes& strokes);
+    /// Paints the checkpoint on up to the first `end` strokes.
+    void Advance(StrokePainter& painter, Checkpoint& checkpoint, const Checkpoint* earlier, const PageStrokes& strokes,
+                 size_t end);
     void Restore(Checkpoint& checkpoint, const Checkpoint* earlier, const Rect& area);
 
     Size m_Size;
     StrokeView m_View;
-    std::vector<StrokeDraw> m_Known;
+    PageStrokes m_Known;
     Checkpoint m_Deep;
     Checkpoint m_Base;
     Checkpoint m_Front;

@@ -8,14 +8,6 @@ constexpr float kMaxMagnification = 1.15f;
 constexpr int kRestFrames = 8;
 constexpr float kMaxCacheSide = 4096;
 
-Rect InkBounds(std::span<const StrokeDraw> strokes) {
-    Rect ink;
-    for (const StrokeDraw& draw : strokes) {
-        ink.Include(Apply(draw.transform, draw.stroke->Bounds()).Grown(StrokePainter::Reach(*draw.stroke)));
-    }
-    return ink;
-}
-
 }  // namespace
 
 void PagePainter::Forget() {
@@ -33,7 +25,7 @@ bool PagePainter::WideCacheHolds(const DrawList::Content& content, Size screenSi
     if (!m_Wide || m_WideScreenSize != screenSize) return false;
     const Rect needed = Apply(Inverse2D(content.pageToPixels), Rect{{0, 0}, content.size});
     const Rect held = Apply(Inverse2D(m_Wide->View().toPixels), m_Wide->Bounds());
-    return held.Contains(needed) || held.Contains(needed.Intersection(InkBounds(content.page)));
+    return held.Contains(needed) || held.Contains(needed.Intersection(content.page.InkBounds()));
 }
 
 PageCache& PagePainter::WideCacheFor(const DrawList::Content& content, const Rect& home, Size screenSize) {
@@ -42,7 +34,7 @@ PageCache& PagePainter::WideCacheFor(const DrawList::Content& content, const Rec
 
     // The square holds the home view however it turns. A page that has outgrown that gets room to spare.
     constexpr float kSpare = 1.3f;
-    needed = needed.Intersection(InkBounds(content.page));
+    needed = needed.Intersection(content.page.InkBounds());
     float side = glm::length(home.Extent()) + 1;
     if (!Rect::Around(home.Center(), Vec2(side)).Contains(needed)) {
         const Vec2 reach = glm::max(needed.max - home.Center(), home.Center() - needed.min);
@@ -72,7 +64,8 @@ void PagePainter::Paint(const gl::Surface& surface, const DrawList::Content& con
     PageCache* cache = &WideCacheFor(content, home, screenSize);
     const bool magnified = content.pixelsPerUnit > cache->View().pixelsPerUnit * kMaxMagnification;
     if (magnified && !live) {
-        return m_Strokes.Paint(surface, {content.pageToPixels, content.pixelsPerUnit}, content.page, surface.Bounds());
+        return m_Strokes.Paint(surface, {content.pageToPixels, content.pixelsPerUnit}, content.page.All(),
+                               surface.Bounds());
     }
     if (live) {
         PageCache* close = magnified ? CloseCacheFor(content) : nullptr;

@@ -100,10 +100,11 @@ struct Listed {
 
 /// Where the page's strokes, the same in both, went when the page moved from `before` to `now`: a part for each
 /// stroke when they are few, else one for all of them. None when they cannot be bounded.
-bool AddPageMove(const Mat4& before, const Mat4& now, std::span<const StrokeDraw> page, std::vector<Rect>& parts) {
+bool AddPageMove(const Mat4& before, const Mat4& now, const PageStrokes& page, std::vector<Rect>& parts) {
     constexpr size_t kMostApart = 48;
     Rect all;
-    for (const StrokeDraw& draw : page) {
+    for (size_t index = 0; index < page.size(); ++index) {
+        const StrokeDraw& draw = page[index];
         const auto then = StrokeArea(before, *draw.stroke, draw.transform);
         const auto later = StrokeArea(now, *draw.stroke, draw.transform);
         if (!then || !later) return false;

@@ -27,6 +27,8 @@ void Stroke::Draw(const DrawScope& scope) const {
 
 void StrokeGroup::PrepareDraw(DrawScope& scope) const { scope.group = this; }
 
+void StrokeShelf::PrepareDraw(DrawScope& scope) const { scope.shelf = this; }
+
 void TrailRenderer::BeforeDraw() {
     if (!m_Emitting) return;
     const Vec3 head = Owner().Position();

@@ -82,14 +82,34 @@ private:
 class StrokeGroup : public Component {
 public:
     StrokeGroup() { Rest(); }
-    void Changed() { ++m_Revision; }
+    void Changed() {
+        ++m_Revision;
+        Owner().NoteChange();
+    }
+
+private:
+    friend class DrawList;
+    friend class StrokeShelf;
+    void PrepareDraw(DrawScope& scope) const override;
+
+    uint64_t m_Revision = 0;
+    /// What the group listed last, and for what.
+    struct Listed;
+    mutable std::shared_ptr<Listed> m_Listed;
+};
+
+/// Marks an object whose children that are finished groups (`StrokeGroup`) are never turned, scaled nor put on another
+/// layer. A frame then lists all those groups at once from what it listed before, without a glance at each, for as
+/// long as no child has been added, removed, placed, shown or hidden, and none has changed its components. The other
+/// children are walked as ever.
+class StrokeShelf : public Component {
+public:
+    StrokeShelf() { Rest(); }
 
 private:
     friend class DrawList;
     void PrepareDraw(DrawScope& scope) const override;
 
-    uint64_t m_Revision = 0;
-    /// What the group listed last, and for what.
     struct Listed;
     mutable std::shared_ptr<Listed> m_Listed;
 };

@@ -79,7 +79,7 @@ float StrokePainter::Reach(const Stroke& stroke) {
     return stroke.Width() * (LightRadius(material) + swing);
 }
 
-void StrokePainter::Paint(const gl::Surface& surface, const StrokeView& view, std::span<const StrokeDraw> strokes,
+void StrokePainter::Paint(const gl::Surface& surface, const StrokeView& view, const StrokeSpans& strokes,
                           const Rect& area) {
     const auto flush = [&] {
         gl::SetBlend(gl::Blend::Erase);
@@ -91,14 +91,19 @@ void StrokePainter::Paint(const gl::Surface& surface, const StrokeView& view, st
     };
     surface.Use();
     surface.Clip(area);
-    for (size_t i = 0; i < strokes.size(); ++i) {
-        const Stroke& stroke = *strokes[i].stroke;
-        if (!(stroke.Width() > 0)) continue;
-        if (i > 0 && strokes[i].order != strokes[i - 1].order) flush();
-        Trace(stroke);
-        if (MayBeThinned(stroke)) Thin(view.pixelsPerUnit * LongestAxis(strokes[i].transform));
-        Project(strokes[i], view, area);
-        AddQuads(stroke.Material());
+    const StrokeDraw* previous = nullptr;
+    for (const auto part : strokes) {
+        for (const StrokeDraw& draw : part) {
+            const Stroke& stroke = *draw.stroke;
+            const bool newOrder = previous && draw.order != previous->order;
+            previous = &draw;
+            if (!(stroke.Width() > 0)) continue;
+            if (newOrder) flush();
+            Trace(stroke);
+            if (MayBeThinned(stroke)) Thin(view.pixelsPerUnit * LongestAxis(draw.transform));
+            Project(draw, view, area);
+            AddQuads(stroke.Material());
+        }
     }
     flush();
 }

@@ -20,8 +20,11 @@ public:
     StrokePainter();
 
     /// Touches only the pixels of `area`.
+    void Paint(const gl::Surface& surface, const StrokeView& view, const StrokeSpans& strokes, const Rect& area);
     void Paint(const gl::Surface& surface, const StrokeView& view, std::span<const StrokeDraw> strokes,
-               const Rect& area);
+               const Rect& area) {
+        Paint(surface, view, StrokeSpans{strokes, {}}, area);
+    }
 
     /// How far a stroke's light reaches from its points, in world units.
     static float Reach(const Stroke& stroke);
