@@ -33,8 +33,10 @@ StrokeSpans PageStrokes::Spans(size_t begin, size_t end) const {
     const auto settled =
         m_Shelf ? std::span<const StrokeDraw>(m_Shelf->strokes).first(m_Settled) : std::span<const StrokeDraw>();
     const std::span<const StrokeDraw> loose = m_Loose;
+    // Either part may be empty, and then the other holds the whole range.
     const size_t split = std::clamp(m_Settled, begin, end);
-    return {settled.subspan(begin, split - begin), loose.subspan(split - m_Settled, end - split)};
+    return {begin < split ? settled.subspan(begin, split - begin) : std::span<const StrokeDraw>(),
+            split < end ? loose.subspan(split - m_Settled, end - split) : std::span<const StrokeDraw>()};
 }
 
 Rect PageStrokes::InkBounds() const {
