@@ -159,17 +159,26 @@ TEST_F(LifetimeTest, AmbientTweensShowTogetherAtTheAmbientRateAndTheFramesBetwee
     const double start = Time::Now();
     tween::Progress(object, 3, [&](float t) { slow.push_back(t); }).SetEase(Ease::Linear).Repeat().Ambient();
     tween::Progress(object, 1.1f, [&](float t) { fast.push_back(t); }).SetEase(Ease::Linear).Yoyo().Ambient();
+    // Slower ones, in one of two such frames: one in the first, the other in the second.
+    std::array<std::vector<float>, 2> halves;
+    for (int shift = 0; shift < 2; ++shift) {
+        tween::Progress(object, 4, [&halves, shift](float t) { halves[shift].push_back(t); }).Repeat().Ambient(2, shift);
+    }
     bool rested = false;
     for (int frame = 0; frame < 60; ++frame) {
-        const size_t before = slow.size();
+        const size_t before = slow.size(), firstBefore = halves[0].size(), secondBefore = halves[1].size();
         Play().Frame();
         changedFrames += slow.size() > before ? 1 : 0;
         EXPECT_EQ(slow.size(), fast.size()) << "both show in the same frames";
+        const bool first = halves[0].size() > firstBefore, second = halves[1].size() > secondBefore;
+        EXPECT_FALSE(frame > 0 && first && second) << "after the first, the slower ones take turns";
+        if (first || second) EXPECT_GT(slow.size(), before) << "and show only in ambient frames";
         const float rest = engine.SecondsToRest(0.1f);
         EXPECT_LE(rest, 1.0f / kRate + 1e-4f);
         rested = rested || rest > 0;
     }
     EXPECT_NEAR(changedFrames, kRate, 1) << "a second of frames";
+    for (const auto& half : halves) EXPECT_NEAR(half.size(), kRate / 2, 1) << "half as often";
     EXPECT_TRUE(rested) << "the frames between ticks wait";
     EXPECT_NEAR(slow.back(), (Time::Now() - start) / 3, 0.02f) << "still on time";
 

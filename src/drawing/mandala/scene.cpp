@@ -172,10 +172,10 @@ std::vector<Color> DarkGrounds(const Color& first) {
     return {first, Color::Hex(0x24104f), Color::Hex(0x062447), Color::Hex(0x05302a), Color::Hex(0x3a0a2a)};
 }
 
-/// The disc's edge, and a ring of dots that shows it turning while it is empty. The edge is drawn in arcs that meet,
-/// which shows the same as one line, so that a turn repaints only around each arc rather than the whole disc.
+/// The disc's edge, and a ring of dots that shows it turning while it is empty. The edge is round and drawn upright
+/// over the face, below the page, so that a turn repaints only around the dots.
 void AddRim(Object& disc, float radius) {
-    constexpr int kSegments = 120, kArcs = 24, kDots = 24;
+    constexpr int kSegments = 120, kDots = 24;
     const auto addLine = [&disc](const Color& color, float width) -> LineRenderer& {
         auto& line = disc.Add<LineRenderer>();
         line.m_WorldSpace = false;
@@ -184,12 +184,10 @@ void AddRim(Object& disc, float radius) {
         line.SetWidth(width);
         return line;
     };
-    for (int arc = 0; arc < kArcs; ++arc) {
-        LineRenderer& edge = addLine(theme::kViolet, 0.22f);
-        for (int i = arc * kSegments / kArcs; i <= (arc + 1) * kSegments / kArcs; ++i) {
-            edge.AddPoint({Direction(360.0f * i / kSegments) * radius, 0});
-        }
-    }
+    LineRenderer& edge = addLine(theme::kViolet, 0.22f);
+    edge.m_Sorting = {SortingLayer::Default, 1};
+    edge.m_Upright = true;
+    for (int i = 0; i <= kSegments; ++i) edge.AddPoint({Direction(360.0f * i / kSegments) * radius, 0});
     for (int i = 0; i < kDots; ++i) {
         addLine(theme::EdgeColor(i), 0.24f).AddPoint({Direction(360.0f * i / kDots) * (radius - 0.22f), 0});
     }

@@ -386,9 +386,12 @@ void DrawList::AddTexture(const DrawScope& scope, Textures::Ref texture, const R
 }
 
 DrawScope DrawScope::Unturned() const {
+    // The length of a turned axis wobbles in its last bits from one turn to the next; rounded, it stays the same, and
+    // so does what is drawn with it.
+    const auto steady = [](const Vec4& axis) { return std::round(glm::length(Vec3(axis)) * 4096) / 4096; };
     DrawScope unturned = *this;
-    unturned.toWorld[0] = {glm::length(Vec3(toWorld[0])), 0, 0, 0};
-    unturned.toWorld[1] = {0, glm::length(Vec3(toWorld[1])), 0, 0};
+    unturned.toWorld[0] = {steady(toWorld[0]), 0, 0, 0};
+    unturned.toWorld[1] = {0, steady(toWorld[1]), 0, 0};
     return unturned;
 }
 

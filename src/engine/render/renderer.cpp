@@ -226,19 +226,27 @@ Renderer::Renderer(Size windowSize, const Path& fontFile) : m_State(std::make_un
 
 Renderer::~Renderer() = default;
 
-Bitmap Renderer::CaptureScreen(Size size) {
-    State& state = *Get().m_State;
-    Bitmap picture = state.PaintOffScreen(state.ListScreen(size, false), ScreenCamera());
+namespace {
+
+/// A picture of the screen, made opaque as a shot of it is.
+Bitmap AsShot(Bitmap picture) {
     for (Rgba& pixel : picture.Pixels()) {
         if (pixel.a != 255) pixel = FromPremultiplied({Vec3(ToPremultiplied(pixel)), 1});
     }
     return picture;
 }
 
+}  // namespace
+
+Bitmap Renderer::CaptureScreen(Size size) {
+    State& state = *Get().m_State;
+    return AsShot(state.PaintOffScreen(state.ListScreen(size, false), ScreenCamera()));
+}
+
 Bitmap Renderer::ShownPicture() {
     const State& state = *Get().m_State;
-    if (state.windowKeeps) return state.shown ? gl::Surface{nullptr, state.viewport}.Read() : Bitmap();
-    return state.kept ? state.kept->Read() : Bitmap();
+    if (state.windowKeeps) return state.shown ? AsShot(gl::Surface{nullptr, state.viewport}.Read()) : Bitmap();
+    return state.kept ? AsShot(state.kept->Read()) : Bitmap();
 }
 
 Bitmap Renderer::Render(const Camera& camera, Size size) {

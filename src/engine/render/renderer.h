@@ -23,7 +23,7 @@ public:
 
     /// The screen as it stands now, UI included, as a picture of `size`.
     static Bitmap CaptureScreen(Size size);
-    /// What the window shows, while frames repaint only what changed in it; otherwise empty.
+    /// What the window shows, as a shot of it would, while frames repaint only what changed in it; otherwise empty.
     static Bitmap ShownPicture();
     /// What `camera` sees, without UI, on its background colour.
     static Bitmap Render(const Camera& camera, Size size);

@@ -22,7 +22,7 @@ StrokeMaterial& Stroke::EditMaterial() {
 }
 
 void Stroke::Draw(const DrawScope& scope) const {
-    if (!m_Points.empty()) scope.list.AddStroke(scope, *this);
+    if (!m_Points.empty()) scope.list.AddStroke(m_Upright ? scope.Unturned() : scope, *this);
 }
 
 void StrokeGroup::PrepareDraw(DrawScope& scope) const { scope.group = this; }

@@ -38,6 +38,9 @@ public:
     Sorting m_Sorting{SortingLayer::Page, 0};
     /// Whether the points are in the world, or move with the object.
     bool m_WorldSpace = true;
+    /// For a round line off the page, such as a ring around its object's middle: it is shown without its object's
+    /// turn, which would not show, so that a turning object does not repaint it.
+    bool m_Upright = false;
 
 private:
     void Draw(const DrawScope& scope) const override;

@@ -44,18 +44,21 @@ Tween& Tween::Repeat() {
     return *this;
 }
 
-Tween& Tween::Ambient() {
+Tween& Tween::Ambient(int every, int shift) {
     m_Ambient = true;
+    m_AmbientEvery = std::max(every, 1);
+    m_AmbientShift = shift;
     return *this;
 }
 
 namespace {
 
-/// The ambient tick that the clock is in, or nothing when ambient motion is shown in every frame.
-std::optional<double> AmbientTick() {
+/// The ambient tick that the clock is in, counted in ticks of `every` frames of the ambient rate from the `shift`th,
+/// or nothing when ambient motion is shown in every frame.
+std::optional<double> AmbientTick(int every, int shift) {
     const int rate = Application::Get().m_AmbientFrameRate;
     if (rate <= 0) return std::nullopt;
-    return std::floor(Time::Now() * rate);
+    return std::floor((std::floor(Time::Now() * rate) - shift) / every);
 }
 
 }  // namespace
@@ -82,9 +85,9 @@ void Tween::ResumeAll() {
 double Tween::NextDue() {
     const auto* object = dynamic_cast<const Object*>(m_Target.Get());
     if (m_Paused || (object && !object->IsActive())) return kNever;
-    const auto tick = m_Ambient ? AmbientTick() : std::nullopt;
+    const auto tick = m_Ambient ? AmbientTick(m_AmbientEvery, m_AmbientShift) : std::nullopt;
     if (!tick || *tick != m_AppliedTick) return 0;
-    return (*tick + 1) / Application::Get().m_AmbientFrameRate;
+    return ((*tick + 1) * m_AmbientEvery + m_AmbientShift) / Application::Get().m_AmbientFrameRate;
 }
 
 void Tween::Step(Phase phase) {
@@ -92,7 +95,7 @@ void Tween::Step(Phase phase) {
     if (phase != Phase::Tweens || m_Paused) return;
     m_Elapsed += Time::Delta();
     const double rounds = m_Elapsed / m_Seconds;
-    if (const auto tick = m_Ambient ? AmbientTick() : std::nullopt) {
+    if (const auto tick = m_Ambient ? AmbientTick(m_AmbientEvery, m_AmbientShift) : std::nullopt) {
         if (*tick == m_AppliedTick) return;
         m_AppliedTick = *tick;
     }

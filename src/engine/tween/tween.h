@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 
@@ -26,8 +28,10 @@ public:
     /// From the start again for ever.
     Tween& Repeat();
     /// Slow motion that goes on by itself: where the host sets an ambient rate, it is shown at that rate only, all
-    /// such tweens in the same frames, so that the frames between them are not drawn.
-    Tween& Ambient();
+    /// such tweens in the same frames, so that the frames between them are not drawn. Slower motion may be shown in
+    /// only one of `every` such frames, from the `shift`th on: many movers spread over the frames so keep each one's
+    /// repaint small.
+    Tween& Ambient(int every = 1, int shift = 0);
     /// `action` may use the owner and the target: both are alive when it runs.
     Tween& OnComplete(std::function<void()> action);
 
@@ -55,8 +59,10 @@ private:
     Loop m_Loop = Loop::Once;
     bool m_Paused = false;
     bool m_Ambient = false;
+    int m_AmbientEvery = 1;
+    int m_AmbientShift = 0;
     /// The ambient tick in which the value was last applied.
-    double m_AppliedTick = -1;
+    double m_AppliedTick = -std::numeric_limits<double>::infinity();
 };
 
 /// Ways to start a tween. `owner` is whoever its completion refers to: as a rule the calling component.
