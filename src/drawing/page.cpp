@@ -14,7 +14,8 @@ void Page::AddGroup(Object& group) {
         }
         m_Groups.back()->Add<StrokeGroup>();
         // One group's record now, so that a save of many groups need not make them all in one frame.
-        Keep(m_Groups.size() - 1);
+        const Object& finished = *m_Groups.back();
+        Keep(m_Groups.size() - 1, finished.Parent() ? finished.Parent()->LocalToWorld() : Mat4(1));
     }
     m_Groups.emplace_back(group);
 }
@@ -65,21 +66,18 @@ std::shared_ptr<const MandalaLines> Page::RecordOf(const Object& group) {
     return lines;
 }
 
-bool Page::Kept::Holds(const Object& now) const {
-    if (group.Get() != &now || now.ChildCount() != static_cast<int>(trails.size()) ||
-        now.LocalToWorld() != groupToWorld || now.m_Name != record->parentName) {
-        return false;
-    }
-    return std::ranges::all_of(trails, [](const auto& trail) {
-        const auto& [stroke, revision, points, place] = trail;
-        return stroke && stroke->Revision() == revision && stroke->PointCount() == points &&
-               stroke->Owner().LocalPosition() == place;
-    });
+bool Page::Kept::Holds(const Object& now, const Mat4& nowToWorld) const {
+    return group.Get() == &now && now.ChildChanges() == childChanges &&
+           now.Get<StrokeGroup>()->Revision() == revision && nowToWorld == groupToWorld &&
+           now.m_Name == record->parentName;
 }
 
 PageSnapshot Page::SnapshotToSave() const {
     PageSnapshot snapshot{.stickers = m_Stickers->Records()};
     snapshot.groups.reserve(m_Groups.size());
+    // The groups share a parent, which is placed once rather than for each of them.
+    const Object* parent = nullptr;
+    Mat4 parentToWorld{1};
     for (size_t i = 0; i < m_Groups.size(); ++i) {
         const Object& group = *m_Groups[i];
         // The newest group may still grow under a finger.
@@ -87,22 +85,23 @@ PageSnapshot Page::SnapshotToSave() const {
             snapshot.groups.push_back(RecordOf(group));
             continue;
         }
-        snapshot.groups.push_back(Keep(i));
+        if (group.Parent() != parent) {
+            parent = group.Parent();
+            parentToWorld = parent ? parent->LocalToWorld() : Mat4(1);
+        }
+        snapshot.groups.push_back(Keep(i, parentToWorld));
     }
     return snapshot;
 }
 
-const std::shared_ptr<const MandalaLines>& Page::Keep(size_t index) const {
+const std::shared_ptr<const MandalaLines>& Page::Keep(size_t index, const Mat4& parentToWorld) const {
     if (m_Kept.size() <= index) m_Kept.resize(index + 1);
     const Object& group = *m_Groups[index];
+    const Mat4 groupToWorld = parentToWorld * group.LocalToParent();
     std::optional<Kept>& kept = m_Kept[index];
-    if (!kept || !kept->Holds(group)) {
-        kept = Kept{m_Groups[index], group.LocalToWorld(), {}, RecordOf(group)};
-        for (int trail = 0; trail < group.ChildCount(); ++trail) {
-            const Object& object = group.Child(trail);
-            auto& stroke = *object.Get<Stroke>();
-            kept->trails.emplace_back(stroke, stroke.Revision(), stroke.PointCount(), object.LocalPosition());
-        }
+    if (!kept || !kept->Holds(group, groupToWorld)) {
+        kept = Kept{m_Groups[index], groupToWorld, group.ChildChanges(), group.Get<StrokeGroup>()->Revision(),
+                    RecordOf(group)};
     }
     return kept->record;
 }

@@ -41,18 +41,20 @@ private:
     void AddGroup(Object& group);
     Routine ReplayGroup(MandalaLines record);
 
-    /// A finished group's record, with what tells whether the group is still as it was then.
+    /// A finished group's record, with what tells whether the group is still as it was then: its place, and the count
+    /// of changes that its trails noted, which goes up with every move, edit, addition or removal of one.
     struct Kept {
         Handle<Object> group;
         Mat4 groupToWorld{1};
-        /// Of each trail: its stroke, the stroke's revision and point count, and its place in the group.
-        std::vector<std::tuple<Handle<Stroke>, uint64_t, int, Vec3>> trails;
+        uint64_t childChanges = 0;
+        uint64_t revision = 0;
         std::shared_ptr<const MandalaLines> record;
-        bool Holds(const Object& now) const;
+        bool Holds(const Object& now, const Mat4& nowToWorld) const;
     };
     static std::shared_ptr<const MandalaLines> RecordOf(const Object& group);
-    /// The record of the finished group at `index`, made now if the one kept does not hold.
-    const std::shared_ptr<const MandalaLines>& Keep(size_t index) const;
+    /// The record of the finished group at `index`, made now if the one kept does not hold. `parentToWorld` places
+    /// the group's parent.
+    const std::shared_ptr<const MandalaLines>& Keep(size_t index, const Mat4& parentToWorld) const;
 
     Handle<LineManager> m_LineManager;
     Handle<StickerBoard> m_Stickers;

@@ -180,26 +180,39 @@ TEST_F(GameSceneTest, ASnapshotFollowsAFinishedGroupThatChangedAndOneThatTookIts
         const Object& group = *World::Find(name);
         bool same = record.parentName == name && record.trailData.size() == static_cast<size_t>(group.ChildCount());
         for (int i = 0; same && i < group.ChildCount(); ++i) {
-            const auto points = group.Child(i).Get<Stroke>()->Points();
-            same = std::ranges::equal(record.trailData[i].positions, points) &&
-                   record.trailData[i].objectPosition == group.Child(i).Position();
+            const Stroke& stroke = *group.Child(i).Get<Stroke>();
+            same = std::ranges::equal(record.trailData[i].positions, stroke.Points()) &&
+                   record.trailData[i].objectPosition == group.Child(i).Position() &&
+                   record.trailData[i].widthMultiplier == stroke.Width();
         }
         return same;
     };
-    Script(kOpenBlank + "tap LineCount\n" + kStroke + "stroke 300 800 500 700\n" + kStroke);
+    // Each finished group is changed in one way of its own; the one after them is left as it was.
+    const std::vector<std::function<void(Object&)>> changes{
+        [](Object& group) {
+            group.Child(0).Get<Stroke>()->AddPoint({1, 2, 0});
+        },
+        [](Object& group) { group.Child(1).SetLocalPosition(group.Child(1).LocalPosition() + Vec3(0.5f, 0, 0)); },
+        [](Object& group) { group.SetPosition(Vec2(0.25f, -1)); },
+        [](Object& group) { group.Child(0).Get<Stroke>()->SetWidth(0.77f); },
+    };
+    std::string strokes = kOpenBlank + "tap LineCount\n";
+    for (size_t i = 0; i <= changes.size() + 1; ++i) strokes += i % 2 ? "stroke 300 800 500 700\n" : kStroke;
+    Script(strokes);
     const SceneData before = Drawing();
-    Object& first = *World::Find("Lines_0");
-    ASSERT_GT(first.ChildCount(), 1);
-    first.Child(0).Get<Stroke>()->AddPoint({1, 2, 0});
-    first.Child(1).SetLocalPosition(first.Child(1).LocalPosition() + Vec3(0.5f, 0, 0));
-    World::Find("Lines_1")->SetPosition(Vec2(0.25f, -1));
+    for (size_t i = 0; i < changes.size(); ++i) {
+        Object& group = *World::Find(fmt::format("Lines_{}", i));
+        ASSERT_GT(group.ChildCount(), 1);
+        changes[i](group);
+    }
     SceneData after = Drawing();
-    EXPECT_TRUE(matches(after.mandalaLinesData.at(0), "Lines_0"));
-    EXPECT_TRUE(matches(after.mandalaLinesData.at(1), "Lines_1"));
-    EXPECT_NE(after.mandalaLinesData[1], before.mandalaLinesData[1]);
-    EXPECT_EQ(after.mandalaLinesData[2], before.mandalaLinesData[2]);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        EXPECT_TRUE(matches(after.mandalaLinesData.at(i), fmt::format("Lines_{}", i))) << i;
+        EXPECT_NE(after.mandalaLinesData[i], before.mandalaLinesData[i]) << i;
+    }
+    EXPECT_EQ(after.mandalaLinesData.at(changes.size()), before.mandalaLinesData.at(changes.size()));
 
-    Script("tap Undo\ntap Undo\nstroke 300 500 400 650 500 700\n" + kStroke);
+    Script("tap Undo\ntap Undo\ntap Undo\ntap Undo\ntap Undo\nstroke 300 500 400 650 500 700\n" + kStroke);
     after = Drawing();
     ASSERT_EQ(after.mandalaLinesData.size(), 3u);
     EXPECT_TRUE(matches(after.mandalaLinesData[1], "Lines_1"));

@@ -6,14 +6,18 @@
 
 namespace Quorlin {
 
-void Component::SetEnabled(bool enabled) {
+void Component::NoteChange() const {
     if (m_Owner) m_Owner->NoteChange();
+}
+
+void Component::SetEnabled(bool enabled) {
+    NoteChange();
     m_Enabled = enabled;
     Refresh();
 }
 
 void Component::Destroy() {
-    if (m_Owner) m_Owner->NoteChange();
+    NoteChange();
     World::Get().m_DoomedComponents.emplace_back(*this);
 }
 

@@ -78,6 +78,9 @@ protected:
     /// Leaves the per-frame steps (`FixedUpdate` to `BeforeDraw`) for good, for a component that has nothing more to do
     /// in them; it still starts, draws and ends.
     void Rest();
+    /// Tells the owner's parent that the owner changed (see `Object::NoteChange`); nothing before the component is
+    /// added.
+    void NoteChange() const;
 
 private:
     friend class Object;

@@ -139,9 +139,12 @@ public:
     Mat4 LocalToWorld() const;
 
     /// Tells the parent that this child changed, for a walk that keeps what it found below a parent whose children did
-    /// not change. Adding, removing, placing, showing and hiding a child, and adding, enabling and removing its
-    /// components, tell it by themselves; turning, scaling or moving it to another layer through its fields does not.
+    /// not change. Adding, removing, placing, showing and hiding a child, adding, enabling and removing its components,
+    /// and every edit of its stroke, tell it by themselves; turning, scaling or moving it to another layer through its
+    /// fields does not.
     void NoteChange() const;
+    /// Goes up with every change that a child noted, so an unchanged count means children as they were.
+    uint64_t ChildChanges() const { return m_ChildChanges; }
 
     bool IsUi() const { return m_IsUi; }
     /// A UI object's rectangle about its pivot, and its bounds on the screen.

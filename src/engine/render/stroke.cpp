@@ -7,17 +7,18 @@ namespace Quorlin {
 void Stroke::AddPoint(Vec3 point) {
     m_Points.push_back(point);
     m_Bounds.Include(point);
+    NoteChange();
 }
 
 void Stroke::SetPoints(std::vector<Vec3> points) {
     m_Points = std::move(points);
     m_Bounds = {};
     for (const Vec3 point : m_Points) m_Bounds.Include(point);
-    m_Revision = ++s_Revisions;
+    Revise();
 }
 
 StrokeMaterial& Stroke::EditMaterial() {
-    m_Revision = ++s_Revisions;
+    Revise();
     return m_Material;
 }
 

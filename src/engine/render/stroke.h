@@ -32,7 +32,8 @@ public:
 
     /// Of the points, without the width.
     const Rect& Bounds() const { return m_Bounds; }
-    /// Changes with everything but added points, and is never the same for two strokes.
+    /// Changes with everything but added points, and is never the same for two strokes. Every change, added points
+    /// too, is noted to the parent of the object (`Object::ChildChanges`).
     uint64_t Revision() const { return m_Revision; }
 
     Sorting m_Sorting{SortingLayer::Page, 0};
@@ -45,7 +46,11 @@ public:
 private:
     void Draw(const DrawScope& scope) const override;
     void Change(auto& field, const auto& value) {
-        if (std::exchange(field, value) != value) m_Revision = ++s_Revisions;
+        if (std::exchange(field, value) != value) Revise();
+    }
+    void Revise() {
+        m_Revision = ++s_Revisions;
+        NoteChange();
     }
 
     static inline uint64_t s_Revisions = 0;
@@ -85,6 +90,8 @@ private:
 class StrokeGroup : public Component {
 public:
     StrokeGroup() { Rest(); }
+    /// Goes up with each call of `Changed`.
+    uint64_t Revision() const { return m_Revision; }
     void Changed() {
         ++m_Revision;
         Owner().NoteChange();
