@@ -162,7 +162,9 @@ TEST_F(LifetimeTest, AmbientTweensShowTogetherAtTheAmbientRateAndTheFramesBetwee
     // Slower ones, in one of two such frames: one in the first, the other in the second.
     std::array<std::vector<float>, 2> halves;
     for (int shift = 0; shift < 2; ++shift) {
-        tween::Progress(object, 4, [&halves, shift](float t) { halves[shift].push_back(t); }).Repeat().Ambient(2, shift);
+        tween::Progress(object, 4, [&halves, shift](float t) { halves[shift].push_back(t); })
+            .Repeat()
+            .Ambient(2, shift);
     }
     bool rested = false;
     for (int frame = 0; frame < 60; ++frame) {
