@@ -174,7 +174,9 @@ TEST_F(LifetimeTest, AmbientTweensShowTogetherAtTheAmbientRateAndTheFramesBetwee
         EXPECT_EQ(slow.size(), fast.size()) << "both show in the same frames";
         const bool first = halves[0].size() > firstBefore, second = halves[1].size() > secondBefore;
         EXPECT_FALSE(frame > 0 && first && second) << "after the first, the slower ones take turns";
-        if (first || second) EXPECT_GT(slow.size(), before) << "and show only in ambient frames";
+        if (first || second) {
+            EXPECT_GT(slow.size(), before) << "and show only in ambient frames";
+        }
         const float rest = engine.SecondsToRest(0.1f);
         EXPECT_LE(rest, 1.0f / kRate + 1e-4f);
         rested = rested || rest > 0;
