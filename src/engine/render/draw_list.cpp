@@ -108,8 +108,7 @@ DrawList::DrawList(Textures& textures, const Camera* camera, Size size, bool pat
         if (!object->IsUi()) Visit(*object, {*this});
     }
     s_Shelf = page.m_Shelf;
-    if (!page.empty())
-        m_Content.steps.push_back({{SortingLayer::Page, std::numeric_limits<int>::max()}, 0, Kind::Page});
+    if (!page.empty()) m_Content.steps.push_back(Step::Page());
     if (!page.IsSorted()) page.Sort();
     SortSteps();
 }

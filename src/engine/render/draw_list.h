@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -117,6 +118,8 @@ public:
         Kind kind = Kind::Quad;
         size_t index = 0;
         bool operator==(const Step&) const = default;
+        /// The page's own step: its strokes are painted together, above everything else on its layer.
+        static Step Page() { return {{SortingLayer::Page, std::numeric_limits<int>::max()}, 0, Kind::Page}; }
     };
     struct Content {
         Vec2 size{0, 0};

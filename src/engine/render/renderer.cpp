@@ -264,7 +264,7 @@ Bitmap Renderer::RenderOverKeptPage(const Camera& camera, Size size, std::span<c
     // The page's strokes are listed in the page's own space, the same for every camera that sees it.
     content.page = DrawList(state.textures, screen, state.viewport.Extent(), false).Take().page;
     if (!content.page.empty()) {
-        const DrawList::Step page{{SortingLayer::Page, std::numeric_limits<int>::max()}, 0, DrawList::Kind::Page};
+        const DrawList::Step page = DrawList::Step::Page();
         content.steps.insert(std::ranges::upper_bound(content.steps, page.sorting, {}, &DrawList::Step::sorting), page);
     }
     return state.PaintOffScreen(content, &camera);
@@ -302,6 +302,14 @@ bool Renderer::DrawFrame() {
     const auto parts =
         state.shown ? ChangedParts(*state.shown, listed, state.page.IsSteady(content, size)) : std::nullopt;
     state.lastChanges.clear();
+    const auto paintParts = [&](gl::Surface surface) {
+        for (const Rect& part : *parts) {
+            surface.limit = part;
+            surface.Use();
+            surface.ClearClip(content.background);
+            state.Paint(surface, content, ScreenCamera(), true);
+        }
+    };
     if (!parts) {
         // A picture that changes all over goes straight to the window.
         state.kept.reset();
@@ -309,27 +317,16 @@ bool Renderer::DrawFrame() {
         if (content.background != kBlack) window.ClearClip(content.background);
         state.Paint(window, content, ScreenCamera(), true);
     } else if (state.windowKeeps) {
-        gl::Surface surface = window;
+        paintParts(window);
         for (const Rect& part : *parts) {
-            surface.limit = part;
-            surface.Use();
-            surface.ClearClip(content.background);
-            state.Paint(surface, content, ScreenCamera(), true);
             state.lastChanges.push_back({part.min + state.viewport.min, part.max + state.viewport.min});
         }
     } else {
-        gl::Surface kept;
         if (state.kept && state.kept->Picture().Dimensions() == size) {
-            kept = gl::Surface::Of(*state.kept);
-            for (const Rect& part : *parts) {
-                kept.limit = part;
-                kept.Use();
-                kept.ClearClip(content.background);
-                state.Paint(kept, content, ScreenCamera(), true);
-            }
+            paintParts(gl::Surface::Of(*state.kept));
         } else {
             state.kept = std::make_unique<gl::Target>(size);
-            kept = gl::Surface::Of(*state.kept);
+            const gl::Surface kept = gl::Surface::Of(*state.kept);
             kept.ClearAll(content.background);
             state.Paint(kept, content, ScreenCamera(), true);
         }
