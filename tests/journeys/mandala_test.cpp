@@ -309,16 +309,27 @@ TEST_F(MandalaJourney, AShortColumnWrapsRoundAllItsColoursInTheirOrderAndGlidesA
         EXPECT_NEAR(Swatch(opposite).Position().y, Named("Selector").Position().y, 0.2f);
         expectWindow("after the glide from the far side");
 
-        // A tap on the swatch at the window's end.
-        const Object* end = nullptr;
-        for (const auto& swatch : column.Children()) {
-            if (swatch->IsActive() && (!end || swatch->Position().y > end->Position().y)) end = swatch.Get();
-        }
-        const std::string top = end->m_Name;
-        Play().TapAt(Player::ScreenPositionOf(*end));
+        // A tap on the swatch at the window's top end, then by name on the hidden one just beyond it.
+        const auto topShown = [&]() -> const Object& {
+            const Object* end = nullptr;
+            for (const auto& swatch : column.Children()) {
+                if (swatch->IsActive() && (!end || swatch->Position().y > end->Position().y)) end = swatch.Get();
+            }
+            return *end;
+        };
+        const std::string top = topShown().m_Name;
+        Play().TapAt(Player::ScreenPositionOf(topShown()));
         Play().Wait(1.5f);
         EXPECT_EQ(chosen(), top);
         expectWindow("after the glide from the end");
+        const std::string beyond = colors[(indexOf(topShown().m_Name) + count - 1) % count];
+        ASSERT_FALSE(Swatch(beyond).IsActive());
+        Player::ScrollTo(Swatch(beyond));
+        const Rect revealed = ScreenRectOf(Swatch(beyond));
+        EXPECT_TRUE(backing.Contains(revealed.min) && backing.Contains(revealed.max)) << "brought wholly into view";
+        Script("tap " + beyond + "\nwait 1.5");
+        EXPECT_EQ(chosen(), beyond);
+        expectWindow("after the glide from just beyond the end");
     }
 }
 

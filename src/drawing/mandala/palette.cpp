@@ -99,13 +99,14 @@ void CustomScrollManager::HideOutsideWindow() {
 
 void CustomScrollManager::Reveal(const Object& swatch) {
     if (swatch.Parent() != &Owner()) return;
-    // In steps of a drag, so that the swatches keep their order round the loop, and at most twice round it.
+    // In steps of a drag, so that the swatches keep their order round the loop, towards the window's middle, and at
+    // most twice round it.
     constexpr float kStepsPerSwatch = 4, kSlack = 0.01f;
     const float wholly = std::min(ChildSpacing / 2, (m_ShownTop - m_ShownBottom) / 2) - kSlack;
     const float step = ChildSpacing / kStepsPerSwatch;
     for (int steps = 2 * static_cast<int>(kStepsPerSwatch) * Owner().ChildCount();
          steps > 0 && RoomInWindow(swatch.LocalPosition().y) < wholly; --steps) {
-        MoveSwatches(swatch.LocalPosition().y > m_ShownTop ? -step : step);
+        MoveSwatches(swatch.LocalPosition().y > (m_ShownTop + m_ShownBottom) / 2 ? -step : step);
     }
     HideOutsideWindow();
     if (colMang) colMang->UpdateColor();
