@@ -22,9 +22,7 @@ constexpr float kCameraSize = 8;
 constexpr float kPixelsPerUnit = Screen::kHeight / 2 / kCameraSize;
 constexpr const char* kColors = "FF0000#FF6502#FFB300#FFF102#B8FF2B#00FF00#02FFE0#2B9BFF#2B34FF#8A00FD#FD00D4#FFFFFF";
 constexpr int kFirstCopyCount = 8;
-constexpr float kTopBarHeight = 200;
-
-constexpr float kBottomBarHeight = 200, kBottomBarGap = 16;
+constexpr float kTopBarHeight = 200, kBottomBarHeight = 200, kBottomBarGap = 16;
 
 // The column, in world units. Its swatches and its backing lie on layers of their own, so one press reaches both.
 constexpr float kColumnRoom = 1.4f, kColumnWidth = 1.2f, kColumnInset = 0.76f;
@@ -58,17 +56,18 @@ struct Layout {
     }
 
 private:
-    /// The largest disc beside a column that shows at least `shown` swatches.
+    /// The largest disc beside a column that shows at least `shown` swatches; on a screen too small for that, the
+    /// smallest disc tried, with what its column can show.
     static Layout Largest(int shown, bool bottomBar) {
         constexpr float kSideGap = 0.16f, kTopGap = 0.3f, kColumnGap = 0.2f, kBottomGap = 0.15f, kBarGap = 0.1f;
-        constexpr float kStep = 0.01f, kScreenHeight = 2 * kCameraSize;
+        constexpr float kStep = 0.01f, kSmallest = 1, kScreenHeight = 2 * kCameraSize;
         const float width = Screen::Width() / kPixelsPerUnit;
         const float bar = kTopBarHeight + (AdsHandler::IsReady() ? theme::kBannerRoom : 0);
         const float top = kScreenHeight - bar / kPixelsPerUnit - kTopGap;
         const float bottom = bottomBar ? (kBottomBarHeight + kBottomBarGap) / kPixelsPerUnit + kBarGap : kBottomGap;
         Layout layout;
         layout.columnBottom = kBottomGap + kBackingMargin;
-        for (float radius = std::min(width / 2 - kSideGap, (top - bottom) / 2); radius > 1; radius -= kStep) {
+        for (float radius = std::min(width / 2 - kSideGap, (top - bottom) / 2); radius >= kSmallest; radius -= kStep) {
             layout.radius = radius;
             layout.disc = {kSideGap + radius, top - radius};
             // The highest the column's room can reach without coming nearer the rim than the gap.
@@ -78,14 +77,14 @@ private:
                                                 : layout.disc.y - reach) -
                                kBackingMargin;
             layout.shown = static_cast<int>(std::floor((layout.columnTop - layout.columnBottom) / kSwatchPitch));
-            if (layout.shown >= shown) return layout;
+            if (layout.shown >= shown) break;
         }
-        return {};
+        return layout;
     }
 
     Layout Showing(int swatches) const {
         Layout layout = *this;
-        layout.shown = std::min(shown, swatches);
+        layout.shown = std::clamp(shown, 1, swatches);
         return layout;
     }
 };
