@@ -22,7 +22,7 @@ TEST_F(WindowFramesTest, RepaintingOnlyWhatMovedLeavesTheWholePicture) {
         {"home", fmt::format("open {}", AppData::Homescreen), 0.45f},
         {"empty spin disc", fmt::format("open {}\nwait 1", AppData::SpinDiscScene), 0.06f},
         {"spin disc with a stroke",
-         fmt::format("open {}\nwait 1\nstroke 300 900 380 960 460 900", AppData::SpinDiscScene), 0.15f},
+         fmt::format("open {}\nwait 1\nstroke 384 1103 464 1163 544 1103", AppData::SpinDiscScene), 0.15f},
         {"turning spin-mandala page with a stroke",
          "page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene\nwait 1\n"
          "stroke 400 800 520 900 640 840 700 1000\nwait 1",

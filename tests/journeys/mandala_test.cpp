@@ -3,6 +3,8 @@
 #include "engine/core/scenes.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/controls.h"
 #include "frame/app_data.h"
 #include "support/app_test_fixture.h"
 
@@ -16,6 +18,12 @@ protected:
         Script("tap " + scene + "\nuntil " + scene);
     }
     static Vec2 OnScreen(Vec2 world) { return Camera::Main().WorldToScreen({world, 0}); }
+    /// A control's rectangle on the screen, whether it is on the canvas or in the world.
+    static Rect ScreenRectOf(const Object& object) {
+        if (object.IsUi()) return object.ScreenRect();
+        const Rect bounds = object.Get<Collider2D>()->Bounds();
+        return {OnScreen(bounds.min), OnScreen(bounds.max)};
+    }
     void Dot(Vec2 world) { Play().TapAt(OnScreen(world)); }
     bool Shows(Vec2 world) {
         Play().Wait(0.6f);
@@ -24,6 +32,12 @@ protected:
     /// The colour beside the white core of a dot.
     Rgba TubeAt(Vec2 world) { return PixelAt(Play().Shot(), OnScreen(world + Vec2{0.07f, 0})); }
     static size_t Steps() { return The<UndoRedoManager>().GetCurtArray().size(); }
+    /// A swatch of the column, shown or not.
+    static Object& Swatch(std::string_view color) {
+        Object* swatch = Named("Column").FindChild(color);
+        if (!swatch) throw std::runtime_error(fmt::format("the column has no swatch \"{}\"", color));
+        return *swatch;
+    }
 };
 
 TEST_F(MandalaJourney, DrawChooseColoursClearAndUndo) {
@@ -35,16 +49,17 @@ TEST_F(MandalaJourney, DrawChooseColoursClearAndUndo) {
         EXPECT_TRUE(Shows({0, -1.15f}));
 
         // A child's tap lasts a while.
-        Play().Down(0, Player::ScreenPositionOf(Named("FF0000")));
+        Player::ScrollTo(Swatch("FF0000"));
+        Play().Down(0, Player::ScreenPositionOf(Swatch("FF0000")));
         Script("wait 0.2\nup 0\nwait 1.5");
         Dot({2, 0});
         const Rgba red = TubeAt({-2, 0});
         EXPECT_GT(red.r, red.g + 60);
 
-        const Vec2 grip = Player::ScreenPositionOf(Named("FF0000"));
+        const Vec2 grip = Player::ScreenPositionOf(Swatch("FF0000"));
         Play().Down(0, grip);
-        for (float down = 20; Named("2B34FF").Position().y > Named("Selector").Position().y + 0.2f ||
-                              Named("2B34FF").Position().y < Named("Selector").Position().y - 0.2f;
+        for (float down = 20; Swatch("2B34FF").Position().y > Named("Selector").Position().y + 0.2f ||
+                              Swatch("2B34FF").Position().y < Named("Selector").Position().y - 0.2f;
              down += 20) {
             ASSERT_LT(down, 800);
             Play().Move(0, grip - Vec2{0, down});
@@ -225,6 +240,143 @@ TEST_F(MandalaJourney, AnInterruptedStrokeIsStillOneStep) {
         The<UndoRedoManager>().Undo(lines);
         Script("move 0 620 1000\nup 0");
         EXPECT_EQ(Steps(), 1u);
+    }
+}
+
+TEST_F(MandalaJourney, AShortColumnWrapsRoundAllItsColoursInTheirOrderAndGlidesAFarOneToTheSelector) {
+    for (const std::string scene : {AppData::MandalaScene, AppData::SpinDiscScene}) {
+        SCOPED_TRACE(scene);
+        Enter(scene);
+        WheelManager::rotSpeed = 0;
+        std::vector<std::string> colors;
+        for (const auto& brush : The<StrokeFilters>().StrokesType) colors.push_back(brush.FilterName);
+        const int count = static_cast<int>(colors.size());
+        const auto indexOf = [&](const std::string& color) {
+            return static_cast<int>(std::ranges::find(colors, color) - colors.begin());
+        };
+        const auto chosen = [] { return The<ColorSelectionHandler>().ActiveCols.front()->Holder.FilterName; };
+        const Object& column = Named("Column");
+        const Rect backing = ScreenRectOf(Named("Pallet"));
+        const float pitch = column.Child(0).Get<BoxCollider2D>()->m_Size.y;
+
+        // The window shows a few swatches, next to each other in the loop's order, on the backing; the others are
+        // hidden and cannot be tapped.
+        const auto expectWindow = [&](const std::string& when) {
+            std::vector<const Object*> shown;
+            for (const auto& swatch : column.Children()) {
+                if (swatch->IsActive())
+                    shown.push_back(swatch.Get());
+                else
+                    EXPECT_EQ(Player::ObstacleTo(*swatch), "hidden") << swatch->m_Name << " " << when;
+            }
+            ASSERT_GE(shown.size(), 5u) << when;
+            ASSERT_LT(shown.size(), colors.size()) << when;
+            std::ranges::sort(shown, std::greater{}, [](const Object* swatch) { return swatch->Position().y; });
+            for (size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_TRUE(backing.Contains(Player::ScreenPositionOf(*shown[i]))) << shown[i]->m_Name << " " << when;
+                if (i == 0) continue;
+                EXPECT_EQ(indexOf(shown[i]->m_Name), (indexOf(shown[i - 1]->m_Name) + 1) % count) << when;
+                EXPECT_NEAR(shown[i - 1]->Position().y - shown[i]->Position().y, pitch, 0.01f) << when;
+            }
+        };
+        expectWindow("at the start");
+
+        // Up through every colour to the first again, then back down: the selector meets them in order both ways.
+        const std::string first = chosen();
+        Vec2 finger = Player::ScreenPositionOf(Named("Selector"));
+        Play().Down(0, finger);
+        for (const float rise : {15.0f, -15.0f}) {
+            std::vector<std::string> met{first};
+            for (int moves = 0; moves < 400 && (met.size() == 1 || met.back() != first); ++moves) {
+                finger.y += rise;
+                Play().Move(0, finger);
+                if (chosen() != met.back()) met.push_back(chosen());
+                expectWindow(fmt::format("after {} colours", met.size()));
+            }
+            ASSERT_EQ(met.size(), colors.size() + 1) << "round the loop once";
+            for (size_t step = 1; step < met.size(); ++step) {
+                const int next = indexOf(met[step - 1]) + (rise > 0 ? 1 : count - 1);
+                EXPECT_EQ(met[step], colors[next % count]) << step;
+            }
+        }
+        Play().Up(0);
+
+        // A tap by name first brings a hidden colour into the window, as a drag would; then it glides to the selector.
+        const std::string opposite = colors[(indexOf(first) + count / 2) % count];
+        ASSERT_FALSE(Swatch(opposite).IsActive());
+        Script("tap " + opposite + "\nwait 1.5");
+        EXPECT_EQ(chosen(), opposite);
+        EXPECT_NEAR(Swatch(opposite).Position().y, Named("Selector").Position().y, 0.2f);
+        expectWindow("after the glide from the far side");
+
+        // A tap on the swatch at the window's top end, then by name on the hidden one just beyond it.
+        const auto topShown = [&]() -> const Object& {
+            const Object* end = nullptr;
+            for (const auto& swatch : column.Children()) {
+                if (swatch->IsActive() && (!end || swatch->Position().y > end->Position().y)) end = swatch.Get();
+            }
+            return *end;
+        };
+        const std::string top = topShown().m_Name;
+        Play().TapAt(Player::ScreenPositionOf(topShown()));
+        Play().Wait(1.5f);
+        EXPECT_EQ(chosen(), top);
+        expectWindow("after the glide from the end");
+        const std::string beyond = colors[(indexOf(topShown().m_Name) + count - 1) % count];
+        ASSERT_FALSE(Swatch(beyond).IsActive());
+        Player::ScrollTo(Swatch(beyond));
+        const Rect revealed = ScreenRectOf(Swatch(beyond));
+        EXPECT_TRUE(backing.Contains(revealed.min) && backing.Contains(revealed.max)) << "brought wholly into view";
+        Script("tap " + beyond + "\nwait 1.5");
+        EXPECT_EQ(chosen(), beyond);
+        expectWindow("after the glide from just beyond the end");
+    }
+}
+
+TEST_F(MandalaJourney, AtEveryShapeTheDiscFillsTheRoomAndEveryControlIsClearOfItsRim) {
+    struct Case {
+        Size window;
+        bool banner;
+    };
+    for (const auto& [window, banner] : {Case{{432, 960}, false},
+                                         {{432, 960}, true},
+                                         {{540, 960}, false},
+                                         {{540, 960}, true},
+                                         {{720, 960}, false},
+                                         {{720, 960}, true}}) {
+        for (const std::string scene : {AppData::MandalaScene, AppData::SpinDiscScene}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}{}", scene, window.x, window.y, banner ? " with the banner" : ""));
+            m_WindowSize = window;
+            UseSettings(banner ? "ads.provider = 'test'" : "");
+            Start(AppData::Homescreen).Wait(1);
+            // Consent, once given, is remembered.
+            if (banner && World::Find("Agree")) Script("tap Agree\nwait 0.8");
+            Play().Open(scene);
+            ASSERT_EQ(World::Find("TestBanner") != nullptr, banner);
+
+            const Object& disc = Named(scene == AppData::MandalaScene ? "Surface" : "Disc");
+            const Vec2 middle = OnScreen(disc.Position());
+            const float radius = OnScreen({disc.Get<CircleCollider2D>()->m_Radius, 0}).x - OnScreen({0, 0}).x;
+            const float below = Named("TopPanel").ScreenRect().min.y;
+            EXPECT_GE(2 * radius, 0.85f * std::min(Screen::Width(), below)) << "the disc leaves wide bands";
+
+            // The backing lies under the swatches, so only the rest must be free to tap.
+            std::vector<const Object*> controls{&Named("Pallet")};
+            World::Root().Walk([&](Object& object) {
+                if (object.IsActive() && (object.Get<Button>() || object.m_Tag == ColorSelectionHandler::kSwatchTag))
+                    controls.push_back(&object);
+            });
+            constexpr float kRimOutside = 14;
+            for (const Object* control : controls) {
+                if (control != controls.front())
+                    EXPECT_EQ(Player::ObstacleTo(*control), std::nullopt) << control->m_Name;
+                const Rect rect = ScreenRectOf(*control);
+                EXPECT_TRUE(Screen::Bounds().Contains(rect.min) && Screen::Bounds().Contains(rect.max))
+                    << control->m_Name;
+                const Vec2 nearest = glm::clamp(middle, rect.min, rect.max);
+                EXPECT_GT(glm::distance(nearest, middle), radius + kRimOutside) << control->m_Name << " on the rim";
+            }
+        }
     }
 }
 

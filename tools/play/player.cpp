@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/content/picture_decoder.h"
+#include "engine/core/item_list.h"
 #include "engine/core/text.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
-#include "engine/ui/scroll_view.h"
 #include "frame/scene_transition_manager.h"
 
 namespace Quorlin {
@@ -113,7 +113,7 @@ std::optional<std::string> Player::ObstacleTo(const Object& object) {
 
 void Player::ScrollTo(const Object& object) {
     for (const Object* above = object.Parent(); above; above = above->Parent()) {
-        if (auto* view = above->Get<ScrollView>()) view->Reveal(object);
+        if (auto* list = above->Get<ItemList>()) list->Reveal(object);
     }
 }
 
@@ -124,7 +124,8 @@ void Player::Tap(std::string_view name) {
     });
     std::string obstacle = "missing";
     for (const auto& object : namesakes) {
-        if (object->IsActive()) ScrollTo(*object);
+        // A list may hide the items that it does not show.
+        if (const Object* parent = object->Parent(); !parent || parent->IsActive()) ScrollTo(*object);
         const auto reason = ObstacleTo(*object);
         if (!reason) return TapAt(ScreenPositionOf(*object));
         if (obstacle == "missing" || object->IsActive()) obstacle = *reason;

@@ -87,6 +87,31 @@ void CustomScrollManager::Place(Object& swatch, Vec3 place) const {
     UseLocalAxis ? swatch.SetLocalPosition(place) : swatch.SetPosition(place);
 }
 
+void CustomScrollManager::ShowOnly(float top, float bottom) {
+    m_ShownTop = top;
+    m_ShownBottom = bottom;
+    HideOutsideWindow();
+}
+
+void CustomScrollManager::HideOutsideWindow() {
+    for (const auto& swatch : Owner().Children()) swatch->SetActive(RoomInWindow(swatch->LocalPosition().y) > 0);
+}
+
+void CustomScrollManager::Reveal(const Object& swatch) {
+    if (swatch.Parent() != &Owner()) return;
+    // In steps of a drag, so that the swatches keep their order round the loop, towards the window's middle, and at
+    // most twice round it.
+    constexpr float kStepsPerSwatch = 4, kSlack = 0.01f;
+    const float wholly = std::min(ChildSpacing / 2, (m_ShownTop - m_ShownBottom) / 2) - kSlack;
+    const float step = ChildSpacing / kStepsPerSwatch;
+    for (int steps = 2 * static_cast<int>(kStepsPerSwatch) * Owner().ChildCount();
+         steps > 0 && RoomInWindow(swatch.LocalPosition().y) < wholly; --steps) {
+        MoveSwatches(swatch.LocalPosition().y > (m_ShownTop + m_ShownBottom) / 2 ? -step : step);
+    }
+    HideOutsideWindow();
+    if (colMang) colMang->UpdateColor();
+}
+
 void CustomScrollManager::SetSwatchesTouchable(bool touchable) {
     for (const auto& swatch : Owner().Children()) {
         if (auto* collider = swatch->Get<Collider2D>()) collider->SetEnabled(touchable);

@@ -2,6 +2,7 @@
 
 #include "drawing/mandala/line_creation_manager.h"
 #include "drawing/mandala/spiral_line_manager.h"
+#include "engine/core/item_list.h"
 #include "engine/physics/rigidbody.h"
 
 namespace Quorlin {
@@ -27,8 +28,9 @@ private:
     Handle<SpiralLineManager> spiralLine;
 };
 
-/// The column of swatches, its children, which can be dragged and wraps round at its limits.
-class CustomScrollManager : public MobileInputs {
+/// The column of swatches, its children, which can be dragged and wraps round at its limits. It may show only a
+/// window of them: the others are hidden, and so cannot be touched, until a drag or a glide brings them in.
+class CustomScrollManager : public MobileInputs, public ItemList {
 public:
     void OnTapped(const TouchData& touch) override;
     void OnTapMove(const TouchData& touch) override;
@@ -44,6 +46,13 @@ public:
     /// Whether the latest touch dragged the column, and so was no tap.
     bool WasDragged() const { return m_Dragged; }
 
+    /// Shows only the swatches whose middle lies between these two heights in the column.
+    void ShowOnly(float top, float bottom);
+    /// How far inside the window a swatch at this height in the column is; at 0 or less it is hidden.
+    float RoomInWindow(float y) const { return std::min(m_ShownTop - y, y - m_ShownBottom); }
+    /// Drags the column, at once, until the swatch is wholly in the window.
+    void Reveal(const Object& swatch) override;
+
     bool CanScroll = false;         ///< Set by a button's press, until the release.
     bool isScrollingColor = false;  ///< A swatch is gliding.
     bool SnapScroll = false;
@@ -57,6 +66,8 @@ public:
 
 private:
     void Start() override;
+    void LateUpdate() override { HideOutsideWindow(); }
+    void HideOutsideWindow();
     bool TakesTouches() const { return CanScroll && !isScrollingColor; }
     Vec3 PlaceOf(const Object& swatch) const { return UseLocalAxis ? swatch.LocalPosition() : swatch.Position(); }
     void Place(Object& swatch, Vec3 place) const;
@@ -65,6 +76,8 @@ private:
     Handle<ColorSelectionHandler> colMang;
     float m_PressY = 0;
     bool m_Dragged = false;
+    float m_ShownTop = std::numeric_limits<float>::infinity();
+    float m_ShownBottom = -std::numeric_limits<float>::infinity();
 };
 
 /// A swatch, beside its `ButtonInputManager`. A tap glides the column until it is at the selector; nothing can be

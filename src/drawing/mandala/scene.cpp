@@ -22,15 +22,72 @@ constexpr float kCameraSize = 8;
 constexpr float kPixelsPerUnit = Screen::kHeight / 2 / kCameraSize;
 constexpr const char* kColors = "FF0000#FF6502#FFB300#FFF102#B8FF2B#00FF00#02FFE0#2B9BFF#2B34FF#8A00FD#FD00D4#FFFFFF";
 constexpr int kFirstCopyCount = 8;
-constexpr float kTopBarHeight = 200;
+constexpr float kTopBarHeight = 200, kBottomBarHeight = 200, kBottomBarGap = 16;
 
 // The column, in world units. Its swatches and its backing lie on layers of their own, so one press reaches both.
-constexpr float kColumnRoom = 1.4f, kColumnWidth = 1.2f, kColumnY = -0.95f;
+constexpr float kColumnRoom = 1.4f, kColumnWidth = 1.2f, kColumnInset = 0.76f;
 constexpr float kSwatchPitch = 1.1f, kWrapLimit = 6.65f, kSelectorY = kSwatchPitch / 2;
+/// The backing reaches this far beyond the column's window.
+constexpr float kBackingMargin = 0.2f;
 constexpr Layer kSwatchLayer = Layer::Stickers, kPalletLayer = Layer::UI;
 
-/// Half the width of what lies left of the column. The world's origin is in the middle of it.
-float HalfPageWidth() { return (Screen::Width() / kPixelsPerUnit - kColumnRoom) / 2; }
+/// Where the disc and the column go, in world units from the screen's bottom left corner.
+///
+/// The disc is as large as the screen's width and the room under the top bar allow, while the column, in the corner
+/// below and beside it, still shows a few colours. Where a slightly smaller disc lets the column show more, it does: on
+/// a wide screen the disc then moves to the left, so that the column runs up beside it.
+struct Layout {
+    float radius = 0;
+    Vec2 disc{0};
+    /// The ends of the column's room, and how many swatches its window shows.
+    float columnBottom = 0, columnTop = 0;
+    int shown = 0;
+
+    /// A mandala's brush buttons lie in a bar below the disc.
+    static Layout Of(int swatches, bool bottomBar) {
+        constexpr int kFewestShown = 5;
+        constexpr float kMostShrink = 0.03f;
+        const Layout least = Largest(kFewestShown, bottomBar);
+        for (int shown = swatches; shown > kFewestShown; --shown) {
+            const Layout fuller = Largest(shown, bottomBar);
+            if (fuller.radius >= least.radius * (1 - kMostShrink)) return fuller.Showing(swatches);
+        }
+        return least.Showing(swatches);
+    }
+
+private:
+    /// The largest disc beside a column that shows at least `shown` swatches; on a screen too small for that, the
+    /// smallest disc tried, with what its column can show.
+    static Layout Largest(int shown, bool bottomBar) {
+        constexpr float kSideGap = 0.16f, kTopGap = 0.3f, kColumnGap = 0.2f, kBottomGap = 0.15f, kBarGap = 0.1f;
+        constexpr float kStep = 0.01f, kSmallest = 1, kScreenHeight = 2 * kCameraSize;
+        const float width = Screen::Width() / kPixelsPerUnit;
+        const float bar = kTopBarHeight + (AdsHandler::IsReady() ? theme::kBannerRoom : 0);
+        const float top = kScreenHeight - bar / kPixelsPerUnit - kTopGap;
+        const float bottom = bottomBar ? (kBottomBarHeight + kBottomBarGap) / kPixelsPerUnit + kBarGap : kBottomGap;
+        Layout layout;
+        layout.columnBottom = kBottomGap + kBackingMargin;
+        for (float radius = std::min(width / 2 - kSideGap, (top - bottom) / 2); radius >= kSmallest; radius -= kStep) {
+            layout.radius = radius;
+            layout.disc = {kSideGap + radius, top - radius};
+            // The highest the column's room can reach without coming nearer the rim than the gap.
+            const float beside = width - kColumnRoom - layout.disc.x, reach = radius + kColumnGap;
+            layout.columnTop = (beside >= reach ? top
+                                : beside > 0    ? layout.disc.y - std::sqrt(reach * reach - beside * beside)
+                                                : layout.disc.y - reach) -
+                               kBackingMargin;
+            layout.shown = static_cast<int>(std::floor((layout.columnTop - layout.columnBottom) / kSwatchPitch));
+            if (layout.shown >= shown) break;
+        }
+        return layout;
+    }
+
+    Layout Showing(int swatches) const {
+        Layout layout = *this;
+        layout.shown = std::clamp(shown, 1, swatches);
+        return layout;
+    }
+};
 
 Template SwatchTemplate() {
     return {"Swatch", [sprite = kit::SwatchSprite({kWhite})](Object& swatch) {
@@ -48,14 +105,14 @@ Template SwatchTemplate() {
 /// What the two scenes have in common.
 class MandalaScreen {
 public:
-    MandalaScreen(Scene& scene, const Template& line)
+    /// The disc lies at the world's origin, so that strokes turn about its middle.
+    MandalaScreen(Scene& scene, const Template& line, bool bottomBar)
         : camera(kit::AddMainCamera(scene, kCameraSize)),
           controller(scene.Add("Controller")),
           safeArea(kit::AddSafeArea(Canvas::Create("Canvas"))),
           ui(controller.Add<UIManager2>()),
           m_Buttons(controller.Add<ButtonEventManager>()),
           m_TopBar(safeArea.AddChild("TopPanel", Anchors::Top(kTopBarHeight))) {
-        camera.Owner().SetPosition(Vec2{kColumnRoom / 2, 0});
         controller.Add<MobileInputManager>();
         controller.Add<UndoRedoManager>();
         controller.Add<MandalaFrame>(m_TopBar);
@@ -64,11 +121,15 @@ public:
         brushes.LinePrefab = line;
         StrokeColorGenerator{.targetFilter = brushes, .hexcodeStr = kColors, .NumberOFLines = kFirstCopyCount}
             .GenerateStrokeColors();
+        layout = Layout::Of(static_cast<int>(brushes.StrokesType.size()), bottomBar);
+        camera.Owner().SetPosition(Vec2{Screen::Width() / kPixelsPerUnit / 2, kCameraSize} - layout.disc);
     }
 
-    /// A round button at one of `places` spread over the width left of the column.
-    static Object& AddButton(Object& bar, std::string name, int places, std::string_view icon, const Color& edge) {
-        const float pitch = (bar.ScreenRect().Width() - kColumnRoom * kPixelsPerUnit) / static_cast<float>(places);
+    /// A round button at one of `places` spread over the bar's width, or over the part left of the column.
+    static Object& AddButton(Object& bar, std::string name, int places, std::string_view icon, const Color& edge,
+                             bool besideColumn) {
+        const float room = bar.ScreenRect().Width() - (besideColumn ? kColumnRoom * kPixelsPerUnit : 0);
+        const float pitch = room / static_cast<float>(places);
         const Vec2 offset{(static_cast<float>(bar.ChildCount()) + 0.5f) * pitch + 6, -6};
         return kit::AddRoundButton(bar, std::move(name), kit::ButtonAt(Anchor::kLeft, offset), icon, edge).Owner();
     }
@@ -76,7 +137,8 @@ public:
     void AddTopBar(Action undo, Action clear, Action recolor, const char* otherScene, std::string_view otherIcon) {
         const auto add = [this](const char* name, std::string_view icon, const Color& edge, Action action,
                                 int index = 0) {
-            auto& button = AddButton(m_TopBar, name, 5, icon, edge).Add<ButtonInputManager>(ButtonKind::UIObject);
+            auto& button =
+                AddButton(m_TopBar, name, 5, icon, edge, false).Add<ButtonInputManager>(ButtonKind::UIObject);
             m_Buttons.ButtonList.push_back({button, {action}, index});
         };
         add("Back", "Back", theme::kPink, Action::SetScene, Scenes::BuildIndexOf(AppData::CategorySelectionScreen));
@@ -87,7 +149,16 @@ public:
     }
 
     ColorSelectionHandler& AddPalette(Scene& scene) {
-        Object& palette = scene.Add("Palette", Vec3{HalfPageWidth() + kColumnWidth / 2 + 0.04f, kColumnY, 0});
+        // The window shows the swatch at the selector and as many on either side as it can, and lies in the middle
+        // of the column's room.
+        const int above = (layout.shown - 1) / 2, below = layout.shown - 1 - above;
+        const float windowTop = kSelectorY + (static_cast<float>(above) + 0.5f) * kSwatchPitch;
+        const float windowBottom = kSelectorY - (static_cast<float>(below) + 0.5f) * kSwatchPitch;
+        const float windowMiddle = (windowTop + windowBottom) / 2;
+        const Vec2 place = Vec2{Screen::Width() / kPixelsPerUnit - kColumnInset,
+                                (layout.columnBottom + layout.columnTop) / 2 - windowMiddle} -
+                           layout.disc;
+        Object& palette = scene.Add("Palette", Vec3{place, 0});
 
         // The column has to hear of a press before the backing allows it to scroll. The swatches then stay touchable,
         // so the same press can still turn out to be a tap.
@@ -99,6 +170,7 @@ public:
         scroll.ChildSpacing = kSwatchPitch;
         scroll.topScrollLimit = kWrapLimit;
         scroll.bottomScrollLimit = -kWrapLimit;
+        scroll.ShowOnly(windowTop, windowBottom);
         auto& layout = column.Add<HirearchyManager>();
         layout.ChildSpacing = kSwatchPitch;
         layout.ChildSortAxis = HirearchyManager::SortingAxis::Y;
@@ -108,8 +180,8 @@ public:
         ui.filterUIPref = SwatchTemplate();
         ui.filterParentObj = column;
 
-        const Vec2 size{kColumnWidth, 2 * kWrapLimit + 0.3f};
-        Object& pallet = palette.AddChild("Pallet");
+        const Vec2 size{kColumnWidth, windowTop - windowBottom + 2 * kBackingMargin};
+        Object& pallet = palette.AddChild("Pallet", Vec3{0, windowMiddle, 0});
         pallet.m_Tag = ColorButtonDataHolder::kPalletTag;
         pallet.m_Layer = kPalletLayer;
         pallet.Add<ShapeRenderer>(
@@ -133,6 +205,7 @@ public:
     }
 
     Camera& camera;
+    Layout layout;
     Object& controller;
     Object& safeArea;
     UIManager2& ui;
@@ -155,10 +228,10 @@ Sprite PetalSprite(int petals) {
 void AddBrushButtons(MandalaScreen& screen) {
     constexpr std::array kCounts{4, 6, kFirstCopyCount, 12};
     auto& picker = screen.controller.Add<CopyCountPicker>();
-    Object& bar = screen.safeArea.AddChild("BottomPanel", Anchors::Bottom(200, 16));
+    Object& bar = screen.safeArea.AddChild("BottomPanel", Anchors::Bottom(kBottomBarHeight, kBottomBarGap));
     for (const int copies : kCounts) {
         Object& button =
-            MandalaScreen::AddButton(bar, fmt::format("Brush {}", copies), kCounts.size(), "", theme::kQuietEdge);
+            MandalaScreen::AddButton(bar, fmt::format("Brush {}", copies), kCounts.size(), "", theme::kQuietEdge, true);
         Object& mark = button.AddChild("Mark", Anchors::Fill());
         mark.Add<Panel>(kit::NeonStyle(theme::kLime, ShapeStyle::kRound));
         mark.SetActive(copies == kFirstCopyCount);
@@ -193,15 +266,7 @@ void AddRim(Object& disc, float radius) {
     }
 }
 
-/// As large as fits left of the column and below the top bar, which the banner pushes down when it shows.
-float DiscRadius() {
-    constexpr float kSideGap = 0.16f, kTopGap = 0.3f;
-    const float bar = kTopBarHeight + (AdsHandler::IsReady() ? theme::kBannerRoom : 0);
-    return std::min(HalfPageWidth() - kSideGap, (Screen::kHeight / 2 - bar) / kPixelsPerUnit - kTopGap);
-}
-
-Object& AddDisc(Scene& scene, const Color& color) {
-    const float radius = DiscRadius();
+Object& AddDisc(Scene& scene, const Color& color, float radius) {
     constexpr const char* kSvg =
         R"(<svg width="{0}" height="{0}" viewBox="0 0 100 100"><circle cx="50" cy="50" r="50" fill="#fff"/></svg>)";
     Object& disc = scene.Add("Disc");
@@ -221,14 +286,13 @@ Object& AddDisc(Scene& scene, const Color& color) {
 void BuildMandalaScene(Scene& scene) {
     const Template line = PlainTrailTemplate();
     line.Change("width", [](Object& trail) { trail.Get<TrailRenderer>()->SetWidth(0.28f); });
-    MandalaScreen screen(scene, line);
+    MandalaScreen screen(scene, line, true);
     screen.ui.CamerasInScene = {screen.camera.Owner()};
     screen.ui.AvailableBGColor = DarkGrounds(kBlack);
 
-    // A round surface as wide as the room left of the column: every copy of a stroke on it stays in view, and none
-    // goes under the column or off the other edge. A faint ring shows where it ends.
-    constexpr float kRimGap = 0.1f;
-    const float radius = HalfPageWidth() - kRimGap;
+    // A round surface as large as the layout's disc: every copy of a stroke on it stays in view, and none goes under
+    // the column or off the other edge. A faint ring shows where it ends.
+    const float radius = screen.layout.radius;
     Object& surface = scene.Add("Surface");
     surface.m_Tag = LineCreationManager::kSurfaceTag;
     surface.Add<CircleCollider2D>(radius);
@@ -245,12 +309,12 @@ void BuildMandalaScene(Scene& scene) {
 }
 
 void BuildSpinDiscScene(Scene& scene) {
-    MandalaScreen screen(scene,
-                         {"Pen", [](Object& pen) { pen.AddChild("Trail").Add<TrailRenderer>().SetWidth(0.24f); }});
+    MandalaScreen screen(
+        scene, {"Pen", [](Object& pen) { pen.AddChild("Trail").Add<TrailRenderer>().SetWidth(0.24f); }}, false);
     screen.camera.m_Background = theme::kNightBottom;
     screen.ui.AvailableBGColor = DarkGrounds(kBlack);
 
-    Object& disc = AddDisc(scene, kBlack);
+    Object& disc = AddDisc(scene, kBlack, screen.layout.radius);
     screen.camera.m_PageCarrier = disc;
     screen.controller.Add<SpiralLineManager>().wheelObj = disc;
     screen.controller.Add<SpiralUIManager>().DiscObj = disc;

@@ -19,16 +19,19 @@ void MandalaFrame::Update() {
 }
 
 void ColumnLook::BeforeDraw() {
-    constexpr float kFadeLength = 0.25f, kGoneAt = 0.15f;
-    const auto swatches = Owner().Children();
-    if (swatches.empty()) return;
-    const float limit = Owner().Get<CustomScrollManager>()->topScrollLimit;
-    for (const auto& swatch : swatches) {
-        const float room = limit - std::abs(swatch->LocalPosition().y);
-        swatch->Get<SpriteRenderer>()->m_Color.a = std::clamp((room - kGoneAt) / kFadeLength, 0.0f, 1.0f);
+    // Short enough that every swatch at rest shows its true colour: a faded yellow would read as another colour.
+    constexpr float kFadeLength = 0.35f;
+    const auto& column = *Owner().Get<CustomScrollManager>();
+    std::vector<Handle<Object>> shown;
+    for (const auto& swatch : Owner().Children()) {
+        if (!swatch->IsActiveSelf()) continue;
+        const float room = column.RoomInWindow(swatch->LocalPosition().y);
+        swatch->Get<SpriteRenderer>()->m_Color.a = std::clamp(room / kFadeLength, 0.0f, 1.0f);
+        shown.push_back(swatch);
     }
+    if (shown.empty()) return;
     const auto chosen = std::ranges::min(
-        swatches, {}, [this](const auto& swatch) { return glm::distance(swatch->Position(), m_Selector->Position()); });
+        shown, {}, [this](const auto& swatch) { return glm::distance(swatch->Position(), m_Selector->Position()); });
     m_Ring->SetPosition(chosen->Position());
 }
 

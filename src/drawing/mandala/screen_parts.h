@@ -16,7 +16,7 @@ private:
     Handle<Object> m_TopBar;
 };
 
-/// On the column: fades swatches out towards the ends where they wrap, and keeps a ring on the one at the selector.
+/// On the column: fades swatches out towards the ends of its window, and keeps a ring on the one at the selector.
 class ColumnLook : public Component {
 public:
     ColumnLook(Object& ring, const Object& selector) : m_Ring(ring), m_Selector(selector) {}

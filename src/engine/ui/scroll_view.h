@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/item_list.h"
 #include "engine/ui/event_system.h"
 
 namespace Quorlin {
@@ -8,7 +9,7 @@ enum class Axis { Horizontal, Vertical };
 
 /// Lets a finger or the wheel move its content, a child, along one axis. The content glides on after a flick, and
 /// springs back when anything has put it beyond its ends. Give the view's object a `Mask` and a `Graphic`.
-class ScrollView : public Component, public DragListener {
+class ScrollView : public Component, public DragListener, public ItemList {
 public:
     ScrollView(Object& content, Axis axis) : m_Content(content), m_Axis(static_cast<int>(axis)) {}
 
@@ -19,7 +20,7 @@ public:
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
     /// Scrolls at once, and no further than needed, until `item` is wholly in view.
-    virtual void Reveal(const Object& item);
+    void Reveal(const Object& item) override;
 
     /// Pixels a second along the axis.
     float m_Velocity = 0;
