@@ -167,6 +167,8 @@ TEST_F(GameSceneTest, AThumbnailFromTheKeptPageIsTheOneRenderedAfresh) {
         Script("page " + page + "\nopen GameScene\n" + kStroke + "stroke 300 800 500 700 900 900");
         if (World::Find("StickerTool")) Script("tap StickerTool\ntap Sticker 2\ntap ColorTool");
         Script(kStroke);
+        // The screen has listed the page, as it has by the time that a save takes its thumbnail.
+        (void)Play().Shot();
         Camera& camera = *The<GameSceneHandler>().m_ScreenShotCamera;
         const Bitmap kept = PageFile::TakeThumbnail(camera);
         const Bitmap afresh = SaveScreenshot::Render(camera, {.offset = {0.1f, -0.1f}});
