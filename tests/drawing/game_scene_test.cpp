@@ -214,9 +214,12 @@ TEST_F(GameSceneTest, ASnapshotFollowsAFinishedGroupThatChangedAndOneThatTookIts
     }
     EXPECT_EQ(after.mandalaLinesData.at(changes.size()), before.mandalaLinesData.at(changes.size()));
 
+    // A change that no snapshot has seen yet, followed by undos.
+    World::Find("Lines_0")->Child(0).Get<Stroke>()->AddPoint({2, 1, 0});
     Script("tap Undo\ntap Undo\ntap Undo\ntap Undo\ntap Undo\nstroke 300 500 400 650 500 700\n" + kStroke);
     after = Drawing();
     ASSERT_EQ(after.mandalaLinesData.size(), 3u);
+    EXPECT_TRUE(matches(after.mandalaLinesData[0], "Lines_0"));
     EXPECT_TRUE(matches(after.mandalaLinesData[1], "Lines_1"));
     EXPECT_NE(after.mandalaLinesData[1], before.mandalaLinesData[1]);
 }
