@@ -10,9 +10,9 @@ namespace Quorlin::bench {
 struct PageFileFrames {
     double save = 0, load = 0, untouched = 0;
     double saveInOneFrame = 0, loadInOneFrame = 0;
-    /// What a save takes on the main thread (the snapshot and the thumbnail), the frame after it, and the median
-    /// frame of the page untouched.
-    double saveOnMainThread = 0, frameAfterIt = 0, untouchedMedian = 0;
+    /// What a save takes on the main thread (the snapshot and the thumbnail), the median of a few rounds; the same of
+    /// each of the two; the frame after the first; and the median frame of the page untouched.
+    double saveOnMainThread = 0, snapshot = 0, thumbnail = 0, frameAfterIt = 0, untouchedMedian = 0;
 };
 PageFileFrames MeasurePageFiles(Run& run, int groups);
 

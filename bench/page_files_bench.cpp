@@ -32,6 +32,10 @@ const Case kPageFiles("PageFiles", [](Run& run) {
                    frames.untouched, 1.5);
         run.Report(fmt::format("main thread's part of saving {} groups / a frame of the page untouched", groups),
                    frames.saveOnMainThread, frames.untouchedMedian, 1);
+        run.Report(fmt::format("its snapshot, {} groups / a frame of the page untouched", groups), frames.snapshot,
+                   frames.untouchedMedian, 1);
+        run.Report(fmt::format("its thumbnail, {} groups / a frame of the page untouched", groups), frames.thumbnail,
+                   frames.untouchedMedian, 1);
         run.Report(fmt::format("the frame after it, {} groups / a frame of the page untouched", groups),
                    frames.frameAfterIt, frames.untouchedMedian, 1.5);
     }
@@ -72,11 +76,19 @@ PageFileFrames MeasurePageFiles(Run& run, int groups) {
     };
     frames.untouched = longestOf();
     frames.untouchedMedian = run.MedianFrame(kFrames);
-    frames.saveOnMainThread = Milliseconds([&] {
-        const PageSnapshot snapshot = shown()->SnapshotToSave();
-        const Bitmap thumbnail = PageFile::TakeThumbnail(camera);
-    });
-    frames.frameAfterIt = player.Frame();
+    std::vector<double> snapshots, thumbnails, saves;
+    for (int round = 0; round < Run::kRounds; ++round) {
+        // Kept beyond the timing, as the file worker takes it.
+        PageSnapshot snapshot;
+        snapshots.push_back(Milliseconds([&] { snapshot = shown()->SnapshotToSave(); }));
+        thumbnails.push_back(Milliseconds([&] { (void)PageFile::TakeThumbnail(camera); }));
+        saves.push_back(snapshots.back() + thumbnails.back());
+        const double frame = player.Frame();
+        if (round == 0) frames.frameAfterIt = frame;
+    }
+    frames.saveOnMainThread = Median(saves);
+    frames.snapshot = Median(snapshots);
+    frames.thumbnail = Median(thumbnails);
     handler.OnBack();
     frames.save = longestOf();
     player.Tap("No");

@@ -5,6 +5,11 @@
 #include "engine/tween/tween.h"
 
 namespace Quorlin {
+namespace {
+
+Mat4 ToWorld(const Object* object) { return object ? object->LocalToWorld() : Mat4(1); }
+
+}  // namespace
 
 void Page::AddGroup(Object& group) {
     if (!m_Groups.empty() && m_Groups.back() && !m_Groups.back()->Get<StrokeGroup>()) {
@@ -12,10 +17,18 @@ void Page::AddGroup(Object& group) {
         for (const auto& trail : m_Groups.back()->Children()) {
             if (auto* renderer = trail->Get<TrailRenderer>()) renderer->StopEmitting();
         }
-        m_Groups.back()->Add<StrokeGroup>();
+        Object& finished = *m_Groups.back();
+        finished.Add<StrokeGroup>();
+        finished.ReportChangesWithin();
         // One group's record now, so that a save of many groups need not make them all in one frame.
-        const Object& finished = *m_Groups.back();
-        Keep(m_Groups.size() - 1, finished.Parent() ? finished.Parent()->LocalToWorld() : Mat4(1));
+        const Mat4 parentToWorld = ToWorld(finished.Parent());
+        const size_t index = m_Groups.size() - 1;
+        const bool extends = m_Block.records.size() == index && BlockHolds(finished.Parent(), parentToWorld);
+        const auto& record = Keep(index, parentToWorld);
+        if (extends) {
+            m_Block.records.push_back(record);
+            StampBlock(finished.Parent(), parentToWorld);
+        }
     }
     m_Groups.emplace_back(group);
 }
@@ -37,9 +50,15 @@ Object& Page::StartLine(Vec3 point, const Brush& brush, int sortingOrder) {
 
 void Page::RemoveNewestGroup() {
     if (m_Groups.empty()) return;
+    const Object* parent = m_Groups.back()->Parent();
+    const Mat4 parentToWorld = ToWorld(parent);
+    const bool held = BlockHolds(parent, parentToWorld);
     m_Groups.back()->DestroyNow();
     m_Groups.pop_back();
     if (m_Kept.size() > m_Groups.size()) m_Kept.resize(m_Groups.size());
+    if (m_Block.records.size() > m_Groups.size()) m_Block.records.resize(m_Groups.size());
+    // The block still holds when only this removal changed it.
+    if (held) StampBlock(parent, parentToWorld);
 }
 
 void Page::RemoveAllGroups() {
@@ -72,25 +91,43 @@ bool Page::Kept::Holds(const Object& now, const Mat4& nowToWorld) const {
            now.m_Name == record->parentName;
 }
 
+bool Page::BlockHolds(const Object* parent, const Mat4& parentToWorld) const {
+    return m_Block.records.empty() ||
+           (parent == m_Block.parent && parent && parent->ReportedChanges() == m_Block.reported &&
+            parentToWorld == m_Block.parentToWorld);
+}
+
+void Page::StampBlock(const Object* parent, const Mat4& parentToWorld) const {
+    m_Block.parent = parent;
+    m_Block.reported = parent ? parent->ReportedChanges() : 0;
+    m_Block.parentToWorld = parentToWorld;
+}
+
 PageSnapshot Page::SnapshotToSave() const {
     PageSnapshot snapshot{.stickers = m_Stickers->Records()};
-    snapshot.groups.reserve(m_Groups.size());
+    if (m_Groups.empty()) return snapshot;
     // The groups share a parent, which is placed once rather than for each of them.
-    const Object* parent = nullptr;
-    Mat4 parentToWorld{1};
-    for (size_t i = 0; i < m_Groups.size(); ++i) {
+    const Object* parent = m_Groups.front()->Parent();
+    const Mat4 parentToWorld = ToWorld(parent);
+    if (!BlockHolds(parent, parentToWorld)) m_Block.records.clear();
+    snapshot.groups.reserve(m_Groups.size());
+    snapshot.groups = m_Block.records;
+    // The finished groups after the block join it, for as long as they follow each other under its parent.
+    bool joins = true;
+    for (size_t i = snapshot.groups.size(); i < m_Groups.size(); ++i) {
         const Object& group = *m_Groups[i];
         // The newest group may still grow under a finger.
         if (!group.Get<StrokeGroup>()) {
+            joins = false;
             snapshot.groups.push_back(RecordOf(group));
             continue;
         }
-        if (group.Parent() != parent) {
-            parent = group.Parent();
-            parentToWorld = parent ? parent->LocalToWorld() : Mat4(1);
-        }
-        snapshot.groups.push_back(Keep(i, parentToWorld));
+        const Object* above = group.Parent();
+        joins = joins && above == parent;
+        snapshot.groups.push_back(Keep(i, above == parent ? parentToWorld : ToWorld(above)));
+        if (joins) m_Block.records.push_back(snapshot.groups.back());
     }
+    StampBlock(parent, parentToWorld);
     return snapshot;
 }
 

@@ -56,11 +56,24 @@ private:
     /// the group's parent.
     const std::shared_ptr<const MandalaLines>& Keep(size_t index, const Mat4& parentToWorld) const;
 
+    /// The records of the first finished groups, all of them at once, and what tells that they still hold: no change
+    /// reported from any group to their parent (`Object::ReportedChanges`), and the parent's place. Nothing turns,
+    /// scales or renames a finished group.
+    struct Block {
+        const Object* parent = nullptr;
+        uint64_t reported = 0;
+        Mat4 parentToWorld{1};
+        std::vector<std::shared_ptr<const MandalaLines>> records;
+    };
+    bool BlockHolds(const Object* parent, const Mat4& parentToWorld) const;
+    void StampBlock(const Object* parent, const Mat4& parentToWorld) const;
+
     Handle<LineManager> m_LineManager;
     Handle<StickerBoard> m_Stickers;
     std::vector<Handle<Object>> m_Groups;
     /// By the index of the group.
     mutable std::vector<std::optional<Kept>> m_Kept;
+    mutable Block m_Block;
 };
 
 }  // namespace Quorlin

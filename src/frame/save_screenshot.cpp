@@ -23,6 +23,12 @@ void ListBesidePage(const Object& object, LayerMask layers, std::vector<const Co
             if (component->IsRunning() && !IsPageStroke(*component)) shown.push_back(component);
         }
     }
+    // A shelf's finished groups need not be stepped onto one by one.
+    const StrokeShelf* shelf = object.Get<StrokeShelf>();
+    if (const std::vector<size_t>* others = shelf ? shelf->ChildrenBesideGroups() : nullptr) {
+        for (const size_t i : *others) ListBesidePage(object.Child(static_cast<int>(i)), layers, shown);
+        return;
+    }
     for (int i = 0; i < object.ChildCount(); ++i) ListBesidePage(object.Child(i), layers, shown);
 }
 

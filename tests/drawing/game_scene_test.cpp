@@ -167,6 +167,8 @@ TEST_F(GameSceneTest, AThumbnailFromTheKeptPageIsTheOneRenderedAfresh) {
         Script("page " + page + "\nopen GameScene\n" + kStroke + "stroke 300 800 500 700 900 900");
         if (World::Find("StickerTool")) Script("tap StickerTool\ntap Sticker 2\ntap ColorTool");
         Script(kStroke);
+        // The screen has listed the page, as it has by the time that a save takes its thumbnail.
+        (void)Play().Shot();
         Camera& camera = *The<GameSceneHandler>().m_ScreenShotCamera;
         const Bitmap kept = PageFile::TakeThumbnail(camera);
         const Bitmap afresh = SaveScreenshot::Render(camera, {.offset = {0.1f, -0.1f}});
@@ -212,9 +214,12 @@ TEST_F(GameSceneTest, ASnapshotFollowsAFinishedGroupThatChangedAndOneThatTookIts
     }
     EXPECT_EQ(after.mandalaLinesData.at(changes.size()), before.mandalaLinesData.at(changes.size()));
 
+    // A change that no snapshot has seen yet, followed by undos.
+    World::Find("Lines_0")->Child(0).Get<Stroke>()->AddPoint({2, 1, 0});
     Script("tap Undo\ntap Undo\ntap Undo\ntap Undo\ntap Undo\nstroke 300 500 400 650 500 700\n" + kStroke);
     after = Drawing();
     ASSERT_EQ(after.mandalaLinesData.size(), 3u);
+    EXPECT_TRUE(matches(after.mandalaLinesData[0], "Lines_0"));
     EXPECT_TRUE(matches(after.mandalaLinesData[1], "Lines_1"));
     EXPECT_NE(after.mandalaLinesData[1], before.mandalaLinesData[1]);
 }

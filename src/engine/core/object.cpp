@@ -75,6 +75,7 @@ void Object::SetSiblingIndex(int index) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
+    Report();
     const int index = SiblingIndex();
     m_Parent->ChildrenChanged(static_cast<size_t>(index));
     const auto place = m_Parent->m_Children.begin() + index;
@@ -136,6 +137,7 @@ void Object::DestroyNow() {
 
 void Object::NoteChange() const {
     if (!m_Parent) return;
+    Report();
     // Changes come mostly to the newest children, so the search starts at the end; if it gives up, all may have
     // changed.
     constexpr size_t kLongestSearch = 64;

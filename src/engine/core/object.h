@@ -145,6 +145,12 @@ public:
     void NoteChange() const;
     /// Goes up with every change that a child noted, so an unchanged count means children as they were.
     uint64_t ChildChanges() const { return m_ChildChanges; }
+    /// From now on, every change to this object that it notes, or that its children note to it, and its leaving the
+    /// parent, count in the parent's `ReportedChanges` too.
+    void ReportChangesWithin() { m_Reports = true; }
+    /// Goes up with every change within a child that reports them, so an unchanged count means such children as they
+    /// were, as far as their changes are noted at all.
+    uint64_t ReportedChanges() const { return m_ReportedChanges; }
 
     bool IsUi() const { return m_IsUi; }
     /// A UI object's rectangle about its pivot, and its bounds on the screen.
@@ -166,6 +172,10 @@ private:
     void ChildrenChanged(size_t index) const {
         ++m_ChildChanges;
         m_ChangedFrom = std::min(m_ChangedFrom, index);
+        Report();
+    }
+    void Report() const {
+        if (m_Reports && m_Parent) ++m_Parent->m_ReportedChanges;
     }
 
     Object* m_Parent = nullptr;
@@ -176,10 +186,12 @@ private:
     bool m_Active = true;
     bool m_Kept = false;
     bool m_Doomed = false;
+    bool m_Reports = false;
     /// Counts the changes to the children, as above, so that a walk may keep what it found below an unchanged
     /// parent; and the first child that changed since such a walk last looked.
     mutable uint64_t m_ChildChanges = 0;
     mutable size_t m_ChangedFrom = 0;
+    mutable uint64_t m_ReportedChanges = 0;
 };
 
 }  // namespace Quorlin

@@ -261,6 +261,10 @@ struct StrokeShelf::Listed {
     }
 };
 
+const std::vector<size_t>* StrokeShelf::ChildrenBesideGroups() const {
+    return m_Listed && m_Listed->changes == Owner().ChildChanges() ? &m_Listed->others : nullptr;
+}
+
 void DrawList::VisitShelf(const Object& object, const StrokeShelf& shelf, const DrawScope& scope) {
     DrawComponents(object, scope);
     const auto& children = object.m_Children;

@@ -115,6 +115,9 @@ private:
 class StrokeShelf : public Component {
 public:
     StrokeShelf() { Rest(); }
+    /// The indices of the children that the last listing did not take as finished groups, while no child has changed
+    /// since; null when there was no listing or something changed. The finished groups show only the page's strokes.
+    const std::vector<size_t>* ChildrenBesideGroups() const;
 
 private:
     friend class DrawList;
