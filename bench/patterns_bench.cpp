@@ -74,21 +74,23 @@ std::function<void(int)> Wandering(Vec2 middle = {540, 960}, float reach = 1) {
 }
 
 const bench::Case kSpraying("Spraying", [](bench::Run& run) {
-    constexpr int kMinutes = 10, kSecondsApart = 10;
+    // The moving effects grow to their limit over about 35 seconds and are baked into the page from then on, so the
+    // first minute's rounds are taken in its last 20 seconds, with as many effects on the screen as ten minutes on.
+    constexpr int kMinutes = 10, kFirstRoundAt = 40, kSecondsApart = 4;
     run.player.Open(AppData::TrailSelectionScreen);
     const auto wander = Wandering();
     run.player.Down(0, {540, 960});
-    // Rounds spread over the first minute.
+    Skip(run, kFirstRoundAt - kSecondsApart, wander);
     std::vector<double> first;
     run.ReportAgainstFloor(
-        "spraying in the first minute / floor",
+        "spraying at the end of the first minute / floor",
         [&] {
             Skip(run, kSecondsApart, wander);
             return first.emplace_back(run.MedianFrame(kFrames / bench::Run::kRounds, wander));
         },
         8);
-    Skip(run, 60 * kMinutes - kSecondsApart * bench::Run::kRounds, wander);
-    run.Report("spraying after ten minutes / in the first minute", run.MedianFrame(kFrames, wander),
+    Skip(run, 60 * kMinutes - kFirstRoundAt - kSecondsApart * (bench::Run::kRounds - 1), wander);
+    run.Report("spraying after ten minutes / at the end of the first minute", run.MedianFrame(kFrames, wander),
                bench::Median(first), 1.5);
     run.player.Up(0);
 });
