@@ -1,6 +1,45 @@
 #include "engine/core/math.h"
 
+#include <tuple>
+
 namespace Quorlin {
+namespace {
+
+/// Joins each two that overlap.
+void JoinOverlapping(std::vector<Rect>& rects) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (!rects[i].Overlaps(rects[j])) continue;
+                rects[i].Include(rects[j]);
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                j = i;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Rect> Merged(std::vector<Rect> rects, size_t most, float joinCost) {
+    if (rects.size() > 4 * most) JoinOverlapping(rects);
+    while (rects.size() > 1) {
+        size_t bestI = 0, bestJ = 1;
+        float least = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const float added = AddedByJoining(rects[i], rects[j]);
+                if (added < least) std::tie(least, bestI, bestJ) = std::tuple(added, i, j);
+            }
+        }
+        if (least > joinCost && rects.size() <= most) break;
+        rects[bestI].Include(rects[bestJ]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    }
+    return rects;
+}
 
 Rect Apply(const Mat4& matrix, const Rect& rect) {
     Rect bounds;

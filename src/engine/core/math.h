@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace Quorlin {
 
@@ -42,11 +43,28 @@ struct Rect {
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Rect Grown(float margin) const { return IsEmpty() ? *this : Rect{min - margin, max + margin}; }
+    float Area() const { return IsEmpty() ? 0 : Width() * Height(); }
     void Include(Vec2 p) { Include(Rect{p, p}); }
     void Include(const Rect& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
 
     bool operator==(const Rect&) const = default;
 };
+
+/// The smallest rectangle that holds both.
+inline Rect Joined(Rect a, const Rect& b) {
+    a.Include(b);
+    return a;
+}
+
+/// What covering `a` and `b` with one rectangle adds to covering them apart; less than nothing when they overlap
+/// enough.
+inline float AddedByJoining(const Rect& a, const Rect& b) { return Joined(a, b).Area() - a.Area() - b.Area(); }
+
+/// Fewer rectangles that cover `rects`: the two whose join adds least are joined while that adds no more than
+/// `joinCost`, or while there are more than `most`. `joinCost` is what a rectangle of its own costs, counted in the
+/// area that would cost as much. Rectangles that only touch, such as those along a ring, stay apart at no cost, unless
+/// there are so many that weighing every pair would cost more than it saves: then those that overlap are joined first.
+std::vector<Rect> Merged(std::vector<Rect> rects, size_t most, float joinCost = 0);
 
 inline Vec3 Apply(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
 inline Vec2 Apply(const Mat4& matrix, Vec2 point) { return Vec2(matrix * Vec4(point, 0, 1)); }

@@ -16,53 +16,6 @@ Rect Covered(const QuadDraw& quad) {
     return {glm::floor(area.min) - 1.0f, glm::ceil(area.max) + 1.0f};
 }
 
-float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
-
-Rect Joined(Rect a, const Rect& b) {
-    a.Include(b);
-    return a;
-}
-
-/// What painting `a` and `b` as one rectangle adds to painting them apart; less than nothing when they overlap enough.
-float AddedByJoining(const Rect& a, const Rect& b) { return AreaOf(Joined(a, b)) - AreaOf(a) - AreaOf(b); }
-
-/// Joins each two that overlap.
-void JoinOverlapping(std::vector<Rect>& rects) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < rects.size(); ++i) {
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                if (!rects[i].Overlaps(rects[j])) continue;
-                rects[i].Include(rects[j]);
-                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                joined = true;
-                j = i;
-            }
-        }
-    }
-}
-
-/// Fewer rectangles that cover `rects`: the two whose join adds least are joined while that adds nothing, or while
-/// there are more than `most`. Rectangles that only touch, such as those along a ring, stay apart, unless there are
-/// so many that weighing every pair would cost more than it saves: then those that overlap are joined first.
-std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
-    if (rects.size() > 4 * most) JoinOverlapping(rects);
-    while (rects.size() > 1) {
-        size_t bestI = 0, bestJ = 1;
-        float least = std::numeric_limits<float>::max();
-        for (size_t i = 0; i < rects.size(); ++i) {
-            for (size_t j = i + 1; j < rects.size(); ++j) {
-                const float added = AddedByJoining(rects[i], rects[j]);
-                if (added < least) std::tie(least, bestI, bestJ) = std::tuple(added, i, j);
-            }
-        }
-        if (least > 0 && rects.size() <= most) break;
-        rects[bestI].Include(rects[bestJ]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
-    }
-    return rects;
-}
-
 /// Adds where something was and where it is now: as one rectangle when that costs no more than two.
 void AddMove(const Rect& then, const Rect& later, std::vector<Rect>& parts) {
     if (AddedByJoining(then, later) <= 0) return parts.push_back(Joined(then, later));
@@ -154,10 +107,10 @@ std::optional<std::vector<Rect>> ChangedParts(const Listed& before, const Listed
     for (const Rect& part : Merged(std::move(changed), kMostParts)) {
         const Rect inside = part.Intersection(picture);
         if (inside.IsEmpty()) continue;
-        area += AreaOf(inside);
+        area += inside.Area();
         parts.push_back(inside);
     }
-    if (area > kMostShare * AreaOf(picture)) return std::nullopt;
+    if (area > kMostShare * picture.Area()) return std::nullopt;
     return parts;
 }
 

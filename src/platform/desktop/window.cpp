@@ -149,9 +149,14 @@ void Window::OpenLink(const std::string& address) {
 
 void Window::Present(std::span<const Rect> parts) {
     if (!m_CopyPart) return SDL_GL_SwapWindow(m_Window.get());
+    // Each copy waits for the X server to take it, which costs about as much as copying this many pixels more; the
+    // parts of a frame are copied in fewer, larger rectangles where that is cheaper.
+    constexpr float kCopyCost = 100'000;
+    constexpr size_t kMostCopies = 8;
     const Size whole = PixelSize();
-    const std::array all{Rect{{0, 0}, whole}};
-    for (const Rect& part : parts.empty() ? std::span<const Rect>(all) : parts) {
+    const std::vector<Rect> copies =
+        parts.empty() ? std::vector{Rect{{0, 0}, whole}} : Merged({parts.begin(), parts.end()}, kMostCopies, kCopyCost);
+    for (const Rect& part : copies) {
         const Size low = glm::max(Size(glm::floor(part.min)), 0), high = glm::min(Size(glm::ceil(part.max)), whole);
         if (glm::all(glm::lessThan(low, high))) {
             m_CopyPart->function(m_CopyPart->display, m_CopyPart->drawable, low.x, low.y, high.x - low.x,
@@ -172,8 +177,10 @@ void Window::PumpEvents(float secondsSinceLast) {
 }
 
 void Window::WaitForEvent(float seconds) {
-    // The event stays in the queue for `PumpEvents`.
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    // The event stays in the queue for `PumpEvents`. Whole milliseconds rounded up, so that a rest until a timer ends
+    // once it is due, rather than just before, which would cost a frame that finds nothing to do and then a frame's
+    // sleep before the timer's work is shown.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 void Window::Wake() {

@@ -29,14 +29,14 @@ public:
 
     /// Needs the engine. Closing the window, SIGINT and SIGTERM ask the application to quit.
     void PumpEvents(float secondsSinceLast);
-    /// Returns once an event comes, or after `seconds`.
+    /// Returns once an event comes, or after `seconds`, never before.
     void WaitForEvent(float seconds);
     /// Ends a `WaitForEvent` at once. From any thread.
     static void Wake();
     /// Whether the window keeps what was drawn into it from one frame to the next, and can show only parts of it.
     bool KeepsPicture() const { return m_CopyPart != nullptr; }
     /// Shows what was drawn: only `parts` (in pixels from the bottom left) where the window keeps its picture and they
-    /// are given, else all of it.
+    /// are given, copied in as few rectangles as pays, else all of it.
     void Present(std::span<const Rect> parts = {});
 
     /// Degrees by which the arrow keys or a right-button drag want the view to go round.
