@@ -16,6 +16,17 @@ Rect Covered(const QuadDraw& quad) {
     return {glm::floor(area.min) - 1.0f, glm::ceil(area.max) + 1.0f};
 }
 
+/// Whether `quad` is a plain, upright, opaque colour over the whole of `part`, so that it paints over whatever was
+/// there.
+bool HidesWhole(const QuadDraw& quad, const Rect& part) {
+    const auto& [low, lowRight, highLeft, high] = quad.corners;
+    const bool upright = low.y == lowRight.y && highLeft.y == high.y && low.x == highLeft.x && lowRight.x == high.x;
+    const ShapeStyle& shape = quad.shape;
+    return upright && Rect{glm::min(low, high), glm::max(low, high)}.Contains(part) && quad.clip.Contains(part) &&
+           !quad.texture.texture && shape.radius == 0 && shape.edge.a == 0 && !quad.additive && quad.color.a == 1 &&
+           shape.fill.a == 1 && shape.bottomTint.a == 1;
+}
+
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
 
 Rect Joined(Rect a, const Rect& b) {
@@ -306,7 +317,10 @@ bool Renderer::DrawFrame() {
         for (const Rect& part : *parts) {
             surface.limit = part;
             surface.Use();
-            surface.ClearClip(content.background);
+            // Most screens start with a sky over all of them: the part need not be cleared first.
+            const bool hidden = !content.steps.empty() && content.steps[0].kind == DrawList::Kind::Quad &&
+                                HidesWhole(content.quads[content.steps[0].index], part);
+            if (!hidden) surface.ClearClip(content.background);
             state.Paint(surface, content, ScreenCamera(), true);
         }
     };

@@ -172,8 +172,9 @@ void Window::PumpEvents(float secondsSinceLast) {
 }
 
 void Window::WaitForEvent(float seconds) {
-    // The event stays in the queue for `PumpEvents`.
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    // The event stays in the queue for `PumpEvents`. Whole milliseconds, rounded up: a wait that ended a moment early
+    // would find nothing due yet, and look again.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 void Window::Wake() {
