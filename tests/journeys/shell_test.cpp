@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics.h"
 #include "frame/app_data.h"
@@ -190,6 +191,21 @@ TEST_F(ShellJourney, EveryFifthLaunchAsksForARatingUntilOneIsGiven) {
     EXPECT_EQ(m_Opened.size(), 1u);
     Go("Back", AppData::Homescreen);
     EXPECT_FALSE(World::Find("Rate"));
+}
+
+TEST_F(ShellJourney, UntouchedHomeIsDrawnInOneOfTwoAmbientFrames) {
+    StartAtHome();
+    constexpr int kRate = 20;
+    Application::Get().m_AmbientFrameRate = kRate;
+    Renderer& renderer = Renderer::Get();
+    renderer.DrawFrame();
+    int drawn = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Play().Frame();
+        drawn += renderer.DrawFrame() ? 1 : 0;
+    }
+    Application::Get().m_AmbientFrameRate = 0;
+    EXPECT_NEAR(drawn, kRate / 2, 1) << "in a second, all that moves changes in the same frames";
 }
 
 TEST_F(ShellJourney, EscapeAtHomeQuitsOnlyAfterYes) {

@@ -63,6 +63,11 @@ Vec4 Premultiplied(const Color& color, bool additive) {
 
 }  // namespace
 
+bool IsUpright(const QuadDraw& quad) {
+    const auto& [low, lowRight, highLeft, high] = quad.corners;
+    return low.y == lowRight.y && highLeft.y == high.y && low.x == highLeft.x && lowRight.x == high.x;
+}
+
 QuadPainter::QuadPainter()
     : m_Textured(kPlainVertex, kTexturedFragment, 2),
       m_Flat(kPlainVertex, kFlatFragment, 2),
@@ -73,7 +78,19 @@ const gl::Program& QuadPainter::ProgramFor(const QuadDraw& quad) const {
     return quad.shape.radius > 0 || quad.shape.edge.a > 0 ? m_Shaped : m_Flat;
 }
 
-void QuadPainter::Paint(const gl::Surface& surface, const QuadDraw& quad) {
+void QuadPainter::Paint(const gl::Surface& surface, const QuadDraw& quad) { Add(surface, quad, {{0, 0}, {1, 1}}); }
+
+bool QuadPainter::PaintsParts(const QuadDraw& quad) const { return IsUpright(quad) && &ProgramFor(quad) != &m_Shaped; }
+
+void QuadPainter::Paint(const gl::Surface& surface, const QuadDraw& quad, const Rect& part) {
+    const Vec2 low = quad.corners[0], size = quad.corners[3] - low;
+    if (size.x == 0 || size.y == 0) return;
+    const Vec2 from = (part.min - low) / size, to = (part.max - low) / size;
+    const Rect share{glm::clamp(glm::min(from, to), 0.0f, 1.0f), glm::clamp(glm::max(from, to), 0.0f, 1.0f)};
+    if (share.Width() > 0 && share.Height() > 0) Add(surface, quad, share);
+}
+
+void QuadPainter::Add(const gl::Surface& surface, const QuadDraw& quad, const Rect& share) {
     const gl::Program& program = ProgramFor(quad);
     if (&program != &ProgramFor(m_First) || quad.texture != m_First.texture || quad.repeats != m_First.repeats ||
         quad.clip != m_First.clip) {
@@ -81,13 +98,22 @@ void QuadPainter::Paint(const gl::Surface& surface, const QuadDraw& quad) {
     }
     if (m_Vertices.empty()) m_First = quad;
 
+    // Exact at both ends, so that the share of the whole quad is the quad itself.
+    const auto along = [](float from, float to, float t) { return from * (1 - t) + to * t; };
+    const bool whole = share == Rect{{0, 0}, {1, 1}};
     const ShapeStyle& shape = quad.shape;
+    const Vec4 top = Premultiplied((quad.texture.texture ? kWhite : shape.fill) * quad.color, quad.additive);
+    const Vec4 bottom =
+        Premultiplied((quad.texture.texture ? kWhite : shape.fill * shape.bottomTint) * quad.color, quad.additive);
     for (size_t i = 0; i < quad.corners.size(); ++i) {
-        const bool right = i % 2 == 1, top = i >= 2;
-        const Color fill = quad.texture.texture ? kWhite : top ? shape.fill : shape.fill * shape.bottomTint;
-        m_Vertices.emplace_back(quad.corners[i], right ? quad.area.max.x : quad.area.min.x,
-                                top ? quad.area.max.y : quad.area.min.y);
-        m_Vertices.push_back(Premultiplied(fill * quad.color, quad.additive));
+        const bool right = i % 2 == 1, high = i >= 2;
+        const Vec2 at{right ? share.max.x : share.min.x, high ? share.max.y : share.min.y};
+        const Vec2 place = whole ? quad.corners[i]
+                                 : Vec2{along(quad.corners[0].x, quad.corners[3].x, at.x),
+                                        along(quad.corners[0].y, quad.corners[3].y, at.y)};
+        m_Vertices.emplace_back(place, along(quad.area.min.x, quad.area.max.x, at.x),
+                                along(quad.area.min.y, quad.area.max.y, at.y));
+        m_Vertices.push_back(whole ? (high ? top : bottom) : glm::mix(bottom, top, at.y));
         if (&program != &m_Shaped) continue;
         m_Vertices.push_back(Premultiplied(shape.edge * quad.color, quad.additive));
         m_Vertices.emplace_back(shape.radius, shape.edgeWidth, shape.glow, 0);

@@ -16,6 +16,49 @@ Rect Covered(const QuadDraw& quad) {
     return {glm::floor(area.min) - 1.0f, glm::ceil(area.max) + 1.0f};
 }
 
+/// Whether `quad` is a plain, upright, opaque colour over the whole of `part`, so that it paints over whatever was
+/// there.
+bool HidesWhole(const QuadDraw& quad, const Rect& part) {
+    const Vec2 low = quad.corners[0], high = quad.corners[3];
+    const ShapeStyle& shape = quad.shape;
+    return IsUpright(quad) && Rect{glm::min(low, high), glm::max(low, high)}.Contains(part) &&
+           quad.clip.Contains(part) && !quad.texture.texture && shape.radius == 0 && shape.edge.a == 0 &&
+           !quad.additive && quad.color.a == 1 && shape.fill.a == 1 && shape.bottomTint.a == 1;
+}
+
+/// Whether `a` and `b` share pixels, rather than only an edge.
+bool Share(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.Width() > 0 && both.Height() > 0;
+}
+
+/// `rects` cut into pieces that do not overlap: each keeps, in up to four pieces, what those before it leave.
+std::vector<Rect> Disjoint(std::span<const Rect> rects) {
+    std::vector<Rect> pieces;
+    for (const Rect& rect : rects) {
+        std::vector<Rect> left{rect};
+        for (const Rect& taken : std::span(pieces)) {
+            std::vector<Rect> cut;
+            for (const Rect& piece : left) {
+                if (!Share(piece, taken)) {
+                    cut.push_back(piece);
+                    continue;
+                }
+                const Rect both = piece.Intersection(taken);
+                for (const Rect& rest :
+                     {Rect{piece.min, {piece.max.x, both.min.y}}, Rect{{piece.min.x, both.max.y}, piece.max},
+                      Rect{{piece.min.x, both.min.y}, {both.min.x, both.max.y}},
+                      Rect{{both.max.x, both.min.y}, {piece.max.x, both.max.y}}}) {
+                    if (rest.Width() > 0 && rest.Height() > 0) cut.push_back(rest);
+                }
+            }
+            left = std::move(cut);
+        }
+        pieces.insert(pieces.end(), left.begin(), left.end());
+    }
+    return pieces;
+}
+
 /// Adds where something was and where it is now: as one rectangle when that costs no more than two.
 void AddMove(const Rect& then, const Rect& later, std::vector<Rect>& parts) {
     if (AddedByJoining(then, later) <= 0) return parts.push_back(Joined(then, later));
@@ -154,6 +197,48 @@ struct Renderer::State {
         paintRun();
     }
 
+    /// Paints `parts` of the picture. When they hold only pictures and shapes, in one pass: each quad goes where it
+    /// meets a part, as a whole when a part holds all of it, else cut to the parts or painted within each of them.
+    void PaintParts(gl::Surface surface, const DrawList::Content& content, std::span<const Rect> parts) {
+        const bool quadsAlone = std::ranges::all_of(
+            content.steps, [](const DrawList::Step& step) { return step.kind == DrawList::Kind::Quad; });
+        const std::vector<Rect> pieces = quadsAlone ? Disjoint(parts) : std::vector(parts.begin(), parts.end());
+        for (const Rect& piece : pieces) {
+            surface.limit = piece;
+            surface.Use();
+            // Most screens start with a sky over all of them: the part need not be cleared first.
+            const bool hidden = !content.steps.empty() && content.steps[0].kind == DrawList::Kind::Quad &&
+                                HidesWhole(content.quads[content.steps[0].index], piece);
+            if (!hidden) surface.ClearClip(content.background);
+            if (!quadsAlone) Paint(surface, content, ScreenCamera(), true);
+        }
+        if (!quadsAlone) return;
+        surface.limit.reset();
+        std::vector<Rect> meeting;
+        for (const DrawList::Step& step : content.steps) {
+            const QuadDraw& quad = content.quads[step.index];
+            const Rect covered = Covered(quad);
+            meeting.clear();
+            std::ranges::copy_if(pieces, std::back_inserter(meeting),
+                                 [&](const Rect& piece) { return Share(piece, covered); });
+            if (meeting.empty()) continue;
+            if (meeting.size() == 1 && meeting[0].Contains(covered)) {
+                quads.Paint(surface, quad);
+            } else if (quads.PaintsParts(quad)) {
+                for (const Rect& piece : meeting) quads.Paint(surface, quad, piece);
+            } else {
+                quads.Flush(surface);
+                for (const Rect& piece : meeting) {
+                    gl::Surface within = surface;
+                    within.limit = piece;
+                    quads.Paint(within, quad);
+                    quads.Flush(within);
+                }
+            }
+        }
+        quads.Flush(surface);
+    }
+
     Bitmap PaintOffScreen(const DrawList::Content& content, const Camera* camera) {
         const gl::Target target(content.size);
         gl::Surface::Of(target).ClearAll(content.background);
@@ -255,14 +340,6 @@ bool Renderer::DrawFrame() {
     const auto parts =
         state.shown ? ChangedParts(*state.shown, listed, state.page.IsSteady(content, size)) : std::nullopt;
     state.lastChanges.clear();
-    const auto paintParts = [&](gl::Surface surface) {
-        for (const Rect& part : *parts) {
-            surface.limit = part;
-            surface.Use();
-            surface.ClearClip(content.background);
-            state.Paint(surface, content, ScreenCamera(), true);
-        }
-    };
     if (!parts) {
         // A picture that changes all over goes straight to the window.
         state.kept.reset();
@@ -270,13 +347,13 @@ bool Renderer::DrawFrame() {
         if (content.background != kBlack) window.ClearClip(content.background);
         state.Paint(window, content, ScreenCamera(), true);
     } else if (state.windowKeeps) {
-        paintParts(window);
+        state.PaintParts(window, content, *parts);
         for (const Rect& part : *parts) {
             state.lastChanges.push_back({part.min + state.viewport.min, part.max + state.viewport.min});
         }
     } else {
         if (state.kept && state.kept->Picture().Dimensions() == size) {
-            paintParts(gl::Surface::Of(*state.kept));
+            state.PaintParts(gl::Surface::Of(*state.kept), content, *parts);
         } else {
             state.kept = std::make_unique<gl::Target>(size);
             const gl::Surface kept = gl::Surface::Of(*state.kept);

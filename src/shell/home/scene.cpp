@@ -10,16 +10,15 @@
 namespace Quorlin {
 namespace {
 
-/// How a swing is shown: in every ambient frame, or, where the eye cannot tell, in one of two, either of them.
-enum class Pace { Every, Even, Odd };
-
-/// Calls `apply` with a value that swings between -1 and 1 for as long as `object` lives.
-void Swing(Object& object, float period, float phase, std::function<void(float)> apply, Pace pace = Pace::Every) {
+/// Calls `apply` with a value that swings between -1 and 1 for as long as `object` lives. Every swing of home is
+/// slow enough to look the same when shown in one of two ambient frames, and all of them change in the same frames,
+/// so that the frames between are not drawn at all.
+void Swing(Object& object, float period, float phase, std::function<void(float)> apply) {
     tween::Progress(object, period,
                     [phase, apply = std::move(apply)](float t) { apply(std::sin(2 * kPi * t + phase)); })
         .SetEase(Ease::Linear)
         .Repeat()
-        .Ambient(pace == Pace::Every ? 1 : 2, pace == Pace::Odd ? 1 : 0);
+        .Ambient(2);
 }
 
 void AddStars(Object& parent) {
@@ -31,10 +30,8 @@ void AddStars(Object& parent) {
         const Anchors rect = Anchors::At(cell / Vec2(kColumns, kRows), {0, 0}, Vec2(i % 3 == 0 ? 48 : 28));
         Image& star =
             kit::AddImage(stars, "Star", rect, LoadSprite("Particles/Sparkle"), Mix(theme::EdgeColor(i), kWhite, 0.6f));
-        // A slow twinkle, shown half as often; half the stars in one frame, half in the next.
-        Swing(
-            star.Owner(), dice.Range(2.5f, 5.0f), static_cast<float>(i),
-            [&star](float swing) { star.m_Color.a = 0.45f + 0.35f * swing; }, i % 2 == 0 ? Pace::Even : Pace::Odd);
+        Swing(star.Owner(), dice.Range(2.5f, 5.0f), static_cast<float>(i),
+              [&star](float swing) { star.m_Color.a = 0.45f + 0.35f * swing; });
     }
 }
 
@@ -67,8 +64,7 @@ Button& AddPlayButton(Object& parent) {
     style.fill = Color::Hex(0x1fc94a);
     style.bottomTint = Color::Hex(0x407090);
     style.edgeWidth = 14;
-    Swing(
-        button, 2, 0, [&style](float swing) { style.glow = 60 + 2 * kBreath * swing; }, Pace::Odd);
+    Swing(button, 2, 0, [&style](float swing) { style.glow = 60 + 2 * kBreath * swing; });
     return play;
 }
 
