@@ -363,13 +363,15 @@ TEST_F(MandalaJourney, AtEveryShapeTheDiscFillsTheRoomAndEveryControlIsClearOfIt
             // The backing lies under the swatches, so only the rest must be free to tap.
             std::vector<const Object*> controls{&Named("Pallet")};
             World::Root().Walk([&](Object& object) {
-                if (object.IsActive() && (object.Get<Button>() || object.m_Tag == ColorSelectionHandler::kSwatchTag))
+                if (object.IsActive() && (object.Get<Button>() || object.m_Tag == ColorSelectionHandler::kSwatchTag)) {
                     controls.push_back(&object);
+                }
             });
             constexpr float kRimOutside = 14;
             for (const Object* control : controls) {
-                if (control != controls.front())
+                if (control != controls.front()) {
                     EXPECT_EQ(Player::ObstacleTo(*control), std::nullopt) << control->m_Name;
+                }
                 const Rect rect = ScreenRectOf(*control);
                 EXPECT_TRUE(Screen::Bounds().Contains(rect.min) && Screen::Bounds().Contains(rect.max))
                     << control->m_Name;
