@@ -9,13 +9,16 @@ using WindowFramesTest = AppTest;
 
 /// Frames that repaint only what moved must leave the window as a whole repaint of the same moment would, whether they
 /// paint into a kept picture or straight into a window that keeps its own; and a screen that moves by itself in a few
-/// places must be repainted only there.
+/// places must be repainted only there. What a frame keeps of the steps beneath the moving ones must follow a change in
+/// them.
 TEST_F(WindowFramesTest, RepaintingOnlyWhatMovedLeavesTheWholePicture) {
     struct Case {
         const char* name;
         std::string opening;
         /// The most of the window that a frame may repaint straight into it.
         float mostShare;
+        /// Done halfway through the frames.
+        std::string halfway{};
     };
     const std::vector<Case> cases{
         {"picker", fmt::format("open {}", AppData::ColoringPagesSelectionScreen), 0.02f},
@@ -27,6 +30,8 @@ TEST_F(WindowFramesTest, RepaintingOnlyWhatMovedLeavesTheWholePicture) {
          "page MagicalColoring SpiralMandala SpiralPage 1\nopen GameScene\nwait 1\n"
          "stroke 400 800 520 900 640 840 700 1000\nwait 1",
          0.15f},
+        {"spin disc given another colour as it turns", fmt::format("open {}\nwait 1", AppData::SpinDiscScene), 0.6f,
+         "tap Background"},
     };
     for (const bool inWindow : {true, false}) {
         // Afresh, as some hints show only once in a run.
@@ -39,6 +44,7 @@ TEST_F(WindowFramesTest, RepaintingOnlyWhatMovedLeavesTheWholePicture) {
             int drawn = 0, partial = 0;
             float mostShare = 0;
             for (int frame = 1; frame <= 40; ++frame) {
+                if (frame == 21 && !screen.halfway.empty()) Script(screen.halfway);
                 Play().Frame();
                 if (!renderer.DrawFrame()) continue;
                 ++drawn;

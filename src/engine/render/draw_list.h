@@ -50,6 +50,8 @@ struct QuadDraw {
     Color color;
     ShapeStyle shape;
     Rect clip;
+    /// Takes the place of what is beneath, alpha and all, rather than going over it.
+    bool replaces = false;
     bool operator==(const QuadDraw&) const = default;
 };
 

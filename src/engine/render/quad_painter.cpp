@@ -93,7 +93,7 @@ void QuadPainter::Paint(const gl::Surface& surface, const QuadDraw& quad, const 
 void QuadPainter::Add(const gl::Surface& surface, const QuadDraw& quad, const Rect& share) {
     const gl::Program& program = ProgramFor(quad);
     if (&program != &ProgramFor(m_First) || quad.texture != m_First.texture || quad.repeats != m_First.repeats ||
-        quad.clip != m_First.clip) {
+        quad.clip != m_First.clip || quad.replaces != m_First.replaces) {
         Flush(surface);
     }
     if (m_Vertices.empty()) m_First = quad;
@@ -125,7 +125,7 @@ void QuadPainter::Flush(const gl::Surface& surface) {
     surface.Use();
     surface.Clip(m_First.clip);
     if (m_First.texture.texture) m_First.texture.texture->Bind(m_First.repeats);
-    gl::SetBlend(gl::Blend::Over);
+    gl::SetBlend(m_First.replaces ? gl::Blend::Replace : gl::Blend::Over);
     ProgramFor(m_First).Draw(surface, m_Vertices);
     m_Vertices.clear();
 }

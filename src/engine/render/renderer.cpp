@@ -157,6 +157,83 @@ std::optional<std::vector<Rect>> ChangedParts(const Listed& before, const Listed
     return parts;
 }
 
+bool QuadsAlone(std::span<const DrawList::Step> steps) {
+    return std::ranges::all_of(steps, [](const DrawList::Step& step) { return step.kind == DrawList::Kind::Quad; });
+}
+
+/// How many of `now`'s lowest steps paint as they did in `before`, whose steps are the same. The page's step is
+/// counted as changed, as its painter may show it sharper without it changing.
+size_t StepsAlike(const DrawList::Content& before, const DrawList::Content& now) {
+    for (size_t i = 0; i < now.steps.size(); ++i) {
+        const DrawList::Step& step = now.steps[i];
+        const bool alike = step.kind == DrawList::Kind::Quad
+                               ? before.quads[step.index] == now.quads[step.index]
+                               : step.kind == DrawList::Kind::Stroke && before.worldToPixels == now.worldToPixels &&
+                                     before.strokes[step.index] == now.strokes[step.index];
+        if (!alike) return i;
+    }
+    return now.steps.size();
+}
+
+/// A picture of a screen's lowest steps, painted whole, which frames that repaint parts copy from rather than paint
+/// those steps in each part again.
+struct Beneath {
+    std::unique_ptr<gl::Target> picture;
+    uint64_t version = 0;
+    /// What it was painted from: the steps and, in their order, their quads and strokes.
+    DrawList::Content listed;
+
+    /// The picture as an upright quad over the whole of what it was painted for.
+    QuadDraw Quad() const {
+        const Vec2 size = listed.size;
+        return {.corners = {Vec2{0, 0}, Vec2{size.x, 0}, Vec2{0, size.y}, size},
+                .area = {{0, 0}, {1, 1}},
+                .texture = {&picture->Picture(), version},
+                .clip = {{0, 0}, size},
+                .replaces = true};
+    }
+
+    /// Whether it shows the lowest steps of `content` as they are.
+    bool Holds(const DrawList::Content& content) const {
+        const DrawList::Content& was = listed;
+        if (!picture || was.size != content.size || was.background != content.background ||
+            was.worldToPixels != content.worldToPixels || was.pixelsPerUnit != content.pixelsPerUnit ||
+            content.steps.size() < was.steps.size()) {
+            return false;
+        }
+        size_t quad = 0, stroke = 0;
+        for (size_t i = 0; i < was.steps.size(); ++i) {
+            const DrawList::Step& step = content.steps[i];
+            if (step.sorting != was.steps[i].sorting || step.z != was.steps[i].z || step.kind != was.steps[i].kind) {
+                return false;
+            }
+            const bool alike = step.kind == DrawList::Kind::Quad ? content.quads[step.index] == was.quads[quad++]
+                                                                 : content.strokes[step.index] == was.strokes[stroke++];
+            if (!alike) return false;
+        }
+        return true;
+    }
+
+    /// Keeps what it is painted from: the lowest `count` steps of `content`, all of them quads and strokes.
+    void Keep(const DrawList::Content& content, size_t count) {
+        listed = {content.size,
+                  content.background,
+                  content.worldToPixels,
+                  content.pageToPixels,
+                  content.pixelsPerUnit,
+                  {},
+                  {},
+                  {},
+                  {}};
+        for (const DrawList::Step& step : std::span(content.steps).first(count)) {
+            const bool quad = step.kind == DrawList::Kind::Quad;
+            listed.steps.push_back(step);
+            if (quad) listed.quads.push_back(content.quads[step.index]);
+            if (!quad) listed.strokes.push_back(content.strokes[step.index]);
+        }
+    }
+};
+
 }  // namespace
 
 struct Renderer::State {
@@ -169,6 +246,11 @@ struct Renderer::State {
     }
 
     void Paint(const gl::Surface& surface, const DrawList::Content& content, const Camera* camera, bool live) {
+        Paint(surface, content, content.steps, camera, live);
+    }
+
+    void Paint(const gl::Surface& surface, const DrawList::Content& content, std::span<const DrawList::Step> steps,
+               const Camera* camera, bool live) {
         std::vector<StrokeDraw> run;
         const auto paintRun = [&] {
             if (!run.empty()) {
@@ -177,7 +259,7 @@ struct Renderer::State {
             }
             run.clear();
         };
-        for (const DrawList::Step& step : content.steps) {
+        for (const DrawList::Step& step : steps) {
             if (step.kind != DrawList::Kind::Quad) quads.Flush(surface);
             if (step.kind != DrawList::Kind::Stroke) paintRun();
             switch (step.kind) {
@@ -197,25 +279,55 @@ struct Renderer::State {
         paintRun();
     }
 
-    /// Paints `parts` of the picture. When they hold only pictures and shapes, in one pass: each quad goes where it
-    /// meets a part, as a whole when a part holds all of it, else cut to the parts or painted within each of them.
-    void PaintParts(gl::Surface surface, const DrawList::Content& content, std::span<const Rect> parts) {
-        const bool quadsAlone = std::ranges::all_of(
-            content.steps, [](const DrawList::Step& step) { return step.kind == DrawList::Kind::Quad; });
+    /// How many of the lowest steps of `content` the picture beneath holds, after making it again when they changed
+    /// and more than the `alike` lowest steps, which have not changed since the last frame, would be kept in it. Only
+    /// for pictures with strokes or the page, whose parts are each painted in a pass of their own; those of quads
+    /// alone are painted in one pass already.
+    size_t KeepBeneath(const DrawList::Content& content, size_t alike) {
+        if (QuadsAlone(content.steps)) return 0;
+        const auto held = std::ranges::find(content.steps.begin(), content.steps.begin() + alike, DrawList::Kind::Page,
+                                            &DrawList::Step::kind);
+        const size_t most = held - content.steps.begin();
+        if (beneath.Holds(content) && beneath.listed.steps.size() <= most) return beneath.listed.steps.size();
+        if (most == 0) return 0;
+        if (!beneath.picture || beneath.picture->Picture().Dimensions() != Size(content.size)) {
+            beneath.picture = std::make_unique<gl::Target>(Size(content.size));
+        }
+        const gl::Surface surface = gl::Surface::Of(*beneath.picture);
+        surface.ClearAll(content.background);
+        Paint(surface, content, std::span(content.steps).first(most), ScreenCamera(), true);
+        beneath.Keep(content, most);
+        ++beneath.version;
+        return most;
+    }
+
+    /// Paints `parts` of the picture, its lowest `fromBeneath` steps copied from the picture beneath. When the rest
+    /// hold only pictures and shapes, in one pass: each quad goes where it meets a part, as a whole when a part holds
+    /// all of it, else cut to the parts or painted within each of them.
+    void PaintParts(gl::Surface surface, const DrawList::Content& content, std::span<const Rect> parts,
+                    size_t fromBeneath) {
+        const std::span<const DrawList::Step> above = std::span(content.steps).subspan(fromBeneath);
+        const bool quadsAlone = QuadsAlone(above);
         const std::vector<Rect> pieces = quadsAlone ? Disjoint(parts) : std::vector(parts.begin(), parts.end());
+        if (fromBeneath > 0) {
+            // It hides whatever was there, so the parts need not be cleared.
+            const QuadDraw picture = beneath.Quad();
+            for (const Rect& piece : pieces) quads.Paint(surface, picture, piece);
+            quads.Flush(surface);
+        }
         for (const Rect& piece : pieces) {
             surface.limit = piece;
             surface.Use();
             // Most screens start with a sky over all of them: the part need not be cleared first.
-            const bool hidden = !content.steps.empty() && content.steps[0].kind == DrawList::Kind::Quad &&
-                                HidesWhole(content.quads[content.steps[0].index], piece);
+            const bool hidden = fromBeneath > 0 || (!above.empty() && above[0].kind == DrawList::Kind::Quad &&
+                                                    HidesWhole(content.quads[above[0].index], piece));
             if (!hidden) surface.ClearClip(content.background);
-            if (!quadsAlone) Paint(surface, content, ScreenCamera(), true);
+            if (!quadsAlone) Paint(surface, content, above, ScreenCamera(), true);
         }
         if (!quadsAlone) return;
         surface.limit.reset();
         std::vector<Rect> meeting;
-        for (const DrawList::Step& step : content.steps) {
+        for (const DrawList::Step& step : above) {
             const QuadDraw& quad = content.quads[step.index];
             const Rect covered = Covered(quad);
             meeting.clear();
@@ -254,6 +366,7 @@ struct Renderer::State {
     std::optional<Listed> shown;
     /// What the window shows, kept while frames repaint only what changed, unless the window keeps it itself.
     std::unique_ptr<gl::Target> kept;
+    Beneath beneath;
     bool windowKeeps = false;
     std::vector<Rect> lastChanges;
 };
@@ -340,6 +453,7 @@ bool Renderer::DrawFrame() {
     const auto parts =
         state.shown ? ChangedParts(*state.shown, listed, state.page.IsSteady(content, size)) : std::nullopt;
     state.lastChanges.clear();
+    const size_t fromBeneath = parts ? state.KeepBeneath(content, StepsAlike(state.shown->content, content)) : 0;
     if (!parts) {
         // A picture that changes all over goes straight to the window.
         state.kept.reset();
@@ -347,13 +461,13 @@ bool Renderer::DrawFrame() {
         if (content.background != kBlack) window.ClearClip(content.background);
         state.Paint(window, content, ScreenCamera(), true);
     } else if (state.windowKeeps) {
-        state.PaintParts(window, content, *parts);
+        state.PaintParts(window, content, *parts, fromBeneath);
         for (const Rect& part : *parts) {
             state.lastChanges.push_back({part.min + state.viewport.min, part.max + state.viewport.min});
         }
     } else {
         if (state.kept && state.kept->Picture().Dimensions() == size) {
-            state.PaintParts(gl::Surface::Of(*state.kept), content, *parts);
+            state.PaintParts(gl::Surface::Of(*state.kept), content, *parts, fromBeneath);
         } else {
             state.kept = std::make_unique<gl::Target>(size);
             const gl::Surface kept = gl::Surface::Of(*state.kept);
@@ -382,6 +496,7 @@ void Renderer::DropCaches() {
     m_State->page.Forget();
     m_State->textures.Clear();
     m_State->shown.reset();
+    m_State->beneath = {};
 }
 
 }  // namespace Quorlin
