@@ -96,7 +96,12 @@ void QuadPainter::Add(const gl::Surface& surface, const QuadDraw& quad, const Re
         quad.clip != m_First.clip || quad.replaces != m_First.replaces) {
         Flush(surface);
     }
-    if (m_Vertices.empty()) m_First = quad;
+    if (m_Vertices.empty()) {
+        m_First = quad;
+        m_Opaque = true;
+    }
+    m_Opaque = m_Opaque && &program == &m_Flat && !quad.additive && quad.color.a == 1 && quad.shape.fill.a == 1 &&
+               quad.shape.bottomTint.a == 1;
 
     // Exact at both ends, so that the share of the whole quad is the quad itself.
     const auto along = [](float from, float to, float t) { return from * (1 - t) + to * t; };
@@ -125,7 +130,7 @@ void QuadPainter::Flush(const gl::Surface& surface) {
     surface.Use();
     surface.Clip(m_First.clip);
     if (m_First.texture.texture) m_First.texture.texture->Bind(m_First.repeats);
-    gl::SetBlend(m_First.replaces ? gl::Blend::Replace : gl::Blend::Over);
+    gl::SetBlend(m_First.replaces || m_Opaque ? gl::Blend::Replace : gl::Blend::Over);
     ProgramFor(m_First).Draw(surface, m_Vertices);
     m_Vertices.clear();
 }

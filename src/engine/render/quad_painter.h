@@ -30,6 +30,8 @@ private:
     gl::Program m_Shaped;
     QuadDraw m_First;
     std::vector<Vec4> m_Vertices;
+    /// Whether every quad of the batch is a plain opaque colour, which needs no blending.
+    bool m_Opaque = true;
 };
 
 }  // namespace Quorlin
