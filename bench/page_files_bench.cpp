@@ -30,12 +30,14 @@ const Case kPageFiles("PageFiles", [](Run& run) {
                    frames.loadInOneFrame, 1);
         run.Report(fmt::format("longest frame of saving {} groups / of the page untouched", groups), frames.save,
                    frames.untouched, 1.5);
-        run.Report(fmt::format("main thread's part of saving {} groups / a frame of the page untouched", groups),
-                   frames.saveOnMainThread, frames.untouchedMedian, 1);
-        run.Report(fmt::format("its snapshot, {} groups / a frame of the page untouched", groups), frames.snapshot,
-                   frames.untouchedMedian, 1);
-        run.Report(fmt::format("its thumbnail, {} groups / a frame of the page untouched", groups), frames.thumbnail,
-                   frames.untouchedMedian, 1);
+        const std::pair<const char*, double> againstUntouched[]{
+            {"main thread's part of saving", frames.saveOnMainThread},
+            {"its snapshot,", frames.snapshot},
+            {"its thumbnail,", frames.thumbnail}};
+        for (const auto& [what, milliseconds] : againstUntouched) {
+            run.Report(fmt::format("{} {} groups / a frame of the page untouched", what, groups), milliseconds,
+                       frames.untouchedMedian, 1);
+        }
         run.Report(fmt::format("the frame after it, {} groups / a frame of the page untouched", groups),
                    frames.frameAfterIt, frames.untouchedMedian, 1.5);
     }
